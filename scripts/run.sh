@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/build.sh
+if [ -x build/bin/trondavel ]; then
+  exec build/bin/trondavel "$@"
+else
+  exec build/bin/trondavel-cli --help
+fi

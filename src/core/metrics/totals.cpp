@@ -1,0 +1,114 @@
+#include "metrics/totals.h"
+
+#include "model/plan_index.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace trondavel {
+
+double UnitDistanceKm(const ContinuousRunUnit& u) { return u.Km; }
+
+double UnitDistanceKm(const IntervalRunUnit& u) {
+    return static_cast<double>(u.ActiveRecoveryKm) +
+           static_cast<double>(u.RepDistanceMetres) * u.Repetitions * u.Series / 1000.0;
+}
+
+double UnitDistanceKm(const FartlekUnit& u) {
+    double km = 0;
+    for (int i = 1; i <= 5; ++i) km += u.FastKm[i];
+    return km + u.SlowKm;
+}
+
+double UnitDistanceKm(const ProgressiveRunUnit& u) {
+    double km = 0;
+    for (int i = 1; i <= 5; ++i) km += u.StageKm[i];
+    return km;
+}
+
+double UnitDistanceKm(const ModularIntervalUnit& u) { return u.TotalKm; }
+
+int16 saturateTrimps(long long value) {
+    return static_cast<int16>(std::clamp<long long>(value, std::numeric_limits<int16>::min(),
+                                                    std::numeric_limits<int16>::max()));
+}
+
+namespace {
+
+template <class Unit>
+void addSessionKm(const UnitList<Unit>& list, const std::array<int, 5>& positions, float& sum) {
+    for (const Unit& u : list)
+        for (int p : positions)
+            if (u.Position == p) sum = static_cast<float>(static_cast<double>(sum) + UnitDistanceKm(u));
+}
+
+template <class Unit>
+void addSessionTrimps(const UnitList<Unit>& list, const std::array<int, 5>& positions, long long& sum) {
+    for (const Unit& u : list)
+        for (int p : positions)
+            if (u.Position == p) sum += u.Trimps;
+}
+
+bool validSession(int m, int w, int r) { return m >= 1 && m <= kMesocycles && w >= 1 && w <= 4 && r >= 1 && r <= 14; }
+
+}  // namespace
+
+void RecomputeSessionKm(Stores& stores, PlanSide side, int m, int w, int r) {
+    if (!validSession(m, w, r)) return;
+    Campaign& c = stores.campaign;
+    const SideUnits& units = c.units[side];
+    const auto positions = sessionPositions(m, w, r);
+    float sum = 0;
+    addSessionKm(units.continuous, positions, sum);
+    addSessionKm(units.intervals, positions, sum);
+    addSessionKm(units.fartlek, positions, sum);
+    addSessionKm(units.progressive, positions, sum);
+    addSessionKm(units.modular, positions, sum);
+    c.SessionKm[side][sessionIndex(m, w, r)] = sum;
+
+    float week = 0;
+    for (int i = sessionIndex(m, w, 1); i <= sessionIndex(m, w, 14); ++i) week += c.SessionKm[side][i];
+    c.WeekKm[side][weekIndex(m, w)] = week;
+
+    float meso = 0;
+    for (int i = weekIndex(m, 1); i <= weekIndex(m, 4); ++i) meso += c.WeekKm[side][i];
+    c.MesocycleKm[side][m] = meso;
+
+    if (CampaignSummary* summary = currentCampaignSummary(stores)) {
+        float total = 0;
+        for (int i = 1; i <= kMesocycles; ++i) total += c.MesocycleKm[side][i];
+        (side == PlanSide::Programmed ? summary->ProgrammedKm : summary->RealizedKm) = total;
+    }
+}
+
+void RecomputeSessionTrimps(Stores& stores, PlanSide side, int m, int w, int r) {
+    if (!validSession(m, w, r)) return;
+    Campaign& c = stores.campaign;
+    const SideUnits& units = c.units[side];
+    const auto positions = sessionPositions(m, w, r);
+    long long sum = 0;
+    addSessionTrimps(units.continuous, positions, sum);
+    addSessionTrimps(units.intervals, positions, sum);
+    addSessionTrimps(units.fartlek, positions, sum);
+    addSessionTrimps(units.progressive, positions, sum);
+    addSessionTrimps(units.modular, positions, sum);
+    addSessionTrimps(units.strength, positions, sum);
+    addSessionTrimps(units.hills, positions, sum);
+    c.SessionTrimps[side][sessionIndex(m, w, r)] = saturateTrimps(sum);
+
+    long long week = 0;
+    for (int i = sessionIndex(m, w, 1); i <= sessionIndex(m, w, 14); ++i) week += c.SessionTrimps[side][i];
+    c.WeekTrimps[side][weekIndex(m, w)] = saturateTrimps(week);
+
+    long long meso = 0;
+    for (int i = weekIndex(m, 1); i <= weekIndex(m, 4); ++i) meso += c.WeekTrimps[side][i];
+    c.MesocycleTrimps[side][m] = saturateTrimps(meso);
+
+    if (CampaignSummary* summary = currentCampaignSummary(stores)) {
+        long long total = 0;
+        for (int i = 1; i <= kMesocycles; ++i) total += c.MesocycleTrimps[side][i];
+        (side == PlanSide::Programmed ? summary->ProgrammedTrimps : summary->RealizedTrimps) = saturateTrimps(total);
+    }
+}
+
+}  // namespace trondavel

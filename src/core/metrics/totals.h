@@ -1,0 +1,22 @@
+#pragma once
+// Distance and TRIMPS totals per session, week, mesocycle and campaign. Only the
+// one session that changed is recomputed; everything above it is rebuilt from the
+// stored lower-level figures.
+#include "model/model.h"
+
+namespace trondavel {
+
+// Distance one unit adds to its session, in double precision.
+double UnitDistanceKm(const ContinuousRunUnit& u);
+double UnitDistanceKm(const IntervalRunUnit& u);
+double UnitDistanceKm(const FartlekUnit& u);
+double UnitDistanceKm(const ProgressiveRunUnit& u);
+double UnitDistanceKm(const ModularIntervalUnit& u);
+
+// TRIMPS tables are int16: larger sums saturate instead of wrapping.
+int16 saturateTrimps(long long value);
+
+void RecomputeSessionKm(Stores& stores, PlanSide side, int mesocycle, int week, int row);
+void RecomputeSessionTrimps(Stores& stores, PlanSide side, int mesocycle, int week, int row);
+
+}  // namespace trondavel

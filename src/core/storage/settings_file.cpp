@@ -1,0 +1,282 @@
+#include "model/timevalue.h"
+#include "storage/binary.h"
+#include "storage/file_io.h"
+#include "storage/files.h"
+
+namespace trondavel {
+
+const QString kWarningTitle = QStringLiteral("¡Aviso de Trondavel!");
+
+QString saveFailureText(const QString& fileWords) {
+    return QStringLiteral("Se ha producido un error de usuario.\n"
+                          "Posiblemente se han modificado las propiedades del %1 como solo lectura.\n"
+                          "Modifique las propiedades del mismo como [Modificado] .")
+        .arg(fileWords);
+}
+
+namespace {
+void reportSaveFailure(MessageSink& sink, const QString& words) {
+    sink.message(MessageIcon::Error, QStringLiteral("Trondavel"), saveFailureText(words));
+}
+}  // namespace
+
+QByteArray encodeSettings(const Settings& s) {
+    BinaryWriter w;
+    w.putByte(s.SkipCover);
+    w.putSingle(s.SettingsStamp);
+    w.putSingle(s.AthleteStamp);
+    w.putSingle(s.CampaignStamp);
+    w.putSingle(s.ProgrammedExchangeStamp);
+    w.putSingle(s.RealizedExchangeStamp);
+    w.putCodedString(s.AthleteFileName);
+    w.putCodedString(s.DataFolder);
+    w.putCodedString(s.BackgroundImage);
+    const int types = static_cast<int>(std::min<qsizetype>(s.TrainingTypeNames.size(), 255));
+    w.putByte(static_cast<byte_t>(types));
+    for (int i = 0; i < types; ++i) w.putCodedString(s.TrainingTypeNames[i]);
+    for (int i = 1; i <= kLevels; ++i) w.putCodedString(s.LevelName[i]);
+    for (int i = 1; i <= kLevels; ++i) {
+        w.putDouble(s.LevelPace[i]);
+        w.putInt16(s.LevelHeartRate[i]);
+    }
+    w.putByte(s.FirstStartDone);
+    w.putInt16(s.Reserved1);
+    w.putInt32(s.Reserved2);
+    w.putInt32(s.Reserved3);
+    w.putDouble(s.Reserved4);
+    w.putFixedText(s.Reserved5, 7);
+    w.putCodedString(s.Reserved6);
+    for (int i = 1; i <= 10; ++i) {
+        w.putCodedString(s.ReferenceRecord[i].Year);
+        w.putCodedString(s.ReferenceRecord[i].Time);
+    }
+    w.putInt16(s.Reserved7);
+    return w.data();
+}
+
+Settings decodeSettings(const QByteArray& data) {
+    BinaryReader r(data);
+    Settings s;
+    s.SkipCover = r.getByte();
+    s.SettingsStamp = r.getSingle();
+    s.AthleteStamp = r.getSingle();
+    s.CampaignStamp = r.getSingle();
+    s.ProgrammedExchangeStamp = r.getSingle();
+    s.RealizedExchangeStamp = r.getSingle();
+    s.AthleteFileName = r.getCodedString();
+    s.DataFolder = r.getCodedString();
+    s.BackgroundImage = r.getCodedString();
+    const int types = r.getCount8();
+    for (int i = 0; i < types && !r.atEnd(); ++i) s.TrainingTypeNames.append(r.getCodedString());
+    for (int i = 1; i <= kLevels; ++i) s.LevelName[i] = r.getCodedString();
+    for (int i = 1; i <= kLevels; ++i) {
+        s.LevelPace[i] = r.getDouble();
+        s.LevelHeartRate[i] = r.getInt16();
+    }
+    s.FirstStartDone = r.getByte();
+    s.Reserved1 = r.getInt16();
+    s.Reserved2 = r.getInt32();
+    s.Reserved3 = r.getInt32();
+    s.Reserved4 = r.getDouble();
+    s.Reserved5 = r.getFixedText(7);
+    s.Reserved6 = r.getCodedString();
+    for (int i = 1; i <= 10; ++i) {
+        s.ReferenceRecord[i].Year = r.getCodedString();
+        s.ReferenceRecord[i].Time = r.getCodedString();
+    }
+    s.Reserved7 = r.getInt16();
+    return s;
+}
+
+QString settingsFilePath(const Stores& stores) { return joinPath(stores.ProgramFolder, QStringLiteral("Datos.dat")); }
+
+void setFactorySettings(Settings& s, const QString& programFolder) {
+    const QString athleteFileName = s.AthleteFileName;
+    s = Settings{};
+    s.AthleteFileName = athleteFileName;
+    s.DataFolder = programFolder;
+    QString folder = programFolder;
+    while (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    s.BackgroundImage = folder + QStringLiteral("/Imagen/Nubes.bmp");
+    s.TrainingTypeNames = defaultTrainingTypeNames();
+    static const int paces[kLevels] = {330, 300, 270, 240, 210, 180, 150};
+    static const int16 rates[kLevels] = {150, 160, 170, 180, 0, 0, 0};
+    for (int i = 1; i <= kLevels; ++i) {
+        s.LevelName[i] = defaultLevelNames()[i - 1];
+        s.LevelPace[i] = secondsToTimeValue(paces[i - 1]);
+        s.LevelHeartRate[i] = rates[i - 1];
+    }
+    static const char* const times[10] = {"0:00:10,36", "0:00:21,12", "0:00:46,74", "0:01:45,82", "0:03:35,11",
+                                          "0:07:45,27", "0:13:14,49", "0:28:16,09", "1:04:00,00", "2:11:22,00"};
+    for (int i = 1; i <= 10; ++i) s.ReferenceRecord[i] = {QStringLiteral("2006"), QString::fromLatin1(times[i - 1])};
+}
+
+void applyFactorySettings(Stores& stores, MessageSink& sink) {
+    setFactorySettings(stores.settings, stores.ProgramFolder);
+    Athlete& a = stores.athlete;
+    a.Age = 30;
+    a.MaxHeartRate = 190;
+    a.RestHeartRate = 55;
+    a.Weight = 70;
+    a.Height = 175;
+    a.Sex = 1;
+    stores.SettingsModified = true;
+    saveSettings(stores, sink);
+}
+
+void loadSettings(Stores& stores, MessageSink& sink) {
+    const QString path = settingsFilePath(stores);
+    if (!fileExists(path)) {
+        applyFactorySettings(stores, sink);
+        return;
+    }
+    stores.settings = decodeSettings(readWholeFile(path).value_or(QByteArray()));
+}
+
+bool saveSettings(Stores& stores, MessageSink& sink) {
+    if (!stores.SettingsModified) return true;
+    if (stores.settings.SettingsStamp != kFormatVersion) stores.settings.SettingsStamp = kFormatVersion;
+    if (!saveWholeFile(settingsFilePath(stores), encodeSettings(stores.settings))) {
+        reportSaveFailure(sink, QStringLiteral("fichero datos de la aplicación"));
+        return false;
+    }
+    stores.SettingsModified = false;
+    return true;
+}
+
+// ------------------------------------------------------------ athlete
+
+QByteArray encodeAthlete(const Athlete& a) {
+    BinaryWriter w;
+    w.putByte(a.ProtectProgrammed);
+    w.putByte(a.ProtectRealized);
+    for (int i = 1; i <= 10; ++i) {
+        w.putCodedString(a.PersonalBest[i].Year);
+        w.putCodedString(a.PersonalBest[i].Time);
+    }
+    const int routes = static_cast<int>(std::min<std::size_t>(a.routes.size(), 255));
+    w.putByte(static_cast<byte_t>(routes));
+    for (int i = 0; i < routes; ++i) w.putInt16(a.routes[i].LengthMetres);
+    for (int i = 0; i < routes; ++i) w.putCodedString(a.routes[i].Name);
+    for (int i = 0; i < routes; ++i) w.putCodedString(a.routes[i].Description);
+    const int campaigns = static_cast<int>(std::min<std::size_t>(a.campaigns.size(), 255));
+    w.putByte(static_cast<byte_t>(campaigns));
+    for (int i = 0; i < campaigns; ++i) w.putCodedString(a.campaigns[i].Name);
+    for (int i = 0; i < campaigns; ++i) {
+        const CampaignSummary& c = a.campaigns[i];
+        w.putSingle(c.ProgrammedKm);
+        w.putSingle(c.RealizedKm);
+        w.putInt16(c.ProgrammedTrimps);
+        w.putInt16(c.RealizedTrimps);
+        w.putSingle(c.ProgrammedTime);
+        w.putSingle(c.RealizedTime);
+        w.putSingle(c.AverageProgressIndex);
+    }
+    for (const QString* t : {&a.FirstName, &a.Surnames, &a.Address, &a.PostalCode, &a.Town, &a.Province, &a.Country})
+        w.putCodedString(*t);
+    w.putCodedString(QString());  // reserved, always empty
+    for (const QString* t :
+         {&a.Phone, &a.Email, &a.Club, &a.MemberNumber, &a.JoinDateText, &a.ClubPhones, &a.ClubTown, &a.PhotoPath})
+        w.putCodedString(*t);
+    w.putSingle(a.ConditionFactor);
+    w.putInt16(a.MaxHeartRate);
+    w.putInt16(a.RestHeartRate);
+    w.putSingle(a.Weight);
+    w.putSingle(a.Height);
+    w.putInt16(a.Age);
+    w.putByte(a.Sex);
+    const int circuits = static_cast<int>(std::min<std::size_t>(a.circuits.size(), 255));
+    w.putByte(static_cast<byte_t>(circuits));
+    for (int i = 0; i < circuits; ++i) {
+        w.putCodedString(a.circuits[i].Name);
+        w.putCodedString(a.circuits[i].Description);
+        w.putCodedString(a.circuits[i].MinutesText);
+    }
+    w.putInt16(a.Reserved);
+    return w.data();
+}
+
+Athlete decodeAthlete(const QByteArray& data) {
+    BinaryReader r(data);
+    Athlete a;
+    a.ProtectProgrammed = r.getByte();
+    a.ProtectRealized = r.getByte();
+    for (int i = 1; i <= 10; ++i) {
+        a.PersonalBest[i].Year = r.getCodedString();
+        a.PersonalBest[i].Time = r.getCodedString();
+    }
+    const int routes = r.getCount8();
+    a.routes.resize(static_cast<std::size_t>(routes));
+    for (auto& route : a.routes) route.LengthMetres = r.getInt16();
+    for (auto& route : a.routes) route.Name = r.getCodedString();
+    for (auto& route : a.routes) route.Description = r.getCodedString();
+    const int campaigns = r.getCount8();
+    a.campaigns.resize(static_cast<std::size_t>(campaigns));
+    for (auto& c : a.campaigns) c.Name = r.getCodedString();
+    for (auto& c : a.campaigns) {
+        c.ProgrammedKm = r.getSingle();
+        c.RealizedKm = r.getSingle();
+        c.ProgrammedTrimps = r.getInt16();
+        c.RealizedTrimps = r.getInt16();
+        c.ProgrammedTime = r.getSingle();
+        c.RealizedTime = r.getSingle();
+        c.AverageProgressIndex = r.getSingle();
+    }
+    for (QString* t : {&a.FirstName, &a.Surnames, &a.Address, &a.PostalCode, &a.Town, &a.Province, &a.Country,
+                       &a.ReservedText, &a.Phone, &a.Email, &a.Club, &a.MemberNumber, &a.JoinDateText, &a.ClubPhones,
+                       &a.ClubTown, &a.PhotoPath})
+        *t = r.getCodedString();
+    a.ConditionFactor = r.getSingle();
+    a.MaxHeartRate = r.getInt16();
+    a.RestHeartRate = r.getInt16();
+    a.Weight = r.getSingle();
+    a.Height = r.getSingle();
+    a.Age = r.getInt16();
+    a.Sex = r.getByte();
+    const int circuits = r.getCount8();
+    for (int i = 0; i < circuits && !r.atEnd(); ++i) {
+        StrengthCircuit c;
+        c.Name = r.getCodedString();
+        c.Description = r.getCodedString();
+        c.MinutesText = r.getCodedString();
+        a.circuits.push_back(c);
+    }
+    a.Reserved = r.getInt16();
+    return a;
+}
+
+QString athleteFilePath(const Stores& stores) {
+    return joinPath(stores.settings.DataFolder, stores.settings.AthleteFileName);
+}
+
+bool loadAthlete(Stores& stores, MessageSink& sink) {
+    if (stores.settings.AthleteFileName.isEmpty()) return false;
+    const QString path = athleteFilePath(stores);
+    if (!isSafeFileNamePart(stores.settings.AthleteFileName) || !fileExists(path)) {
+        sink.message(MessageIcon::Warning, kWarningTitle,
+                     QStringLiteral("No se encuentra el fichero de la aplicación *.Prg\n"
+                                    ". Este fichero debe estar en la carpeta del programa"));
+        applyFactorySettings(stores, sink);
+        return false;
+    }
+    stores.athlete = decodeAthlete(readWholeFile(path).value_or(QByteArray()));
+    return true;
+}
+
+bool saveAthlete(Stores& stores, MessageSink& sink) {
+    if (!stores.AthleteModified) return true;
+    if (stores.settings.AthleteStamp != kFormatVersion) {
+        stores.settings.AthleteStamp = kFormatVersion;
+        stores.SettingsModified = true;
+        saveSettings(stores, sink);
+    }
+    if (!isSafeFileNamePart(stores.settings.AthleteFileName) ||
+        !saveWholeFile(athleteFilePath(stores), encodeAthlete(stores.athlete))) {
+        reportSaveFailure(sink, QStringLiteral("fichero general de la aplicación"));
+        return false;
+    }
+    stores.AthleteModified = false;
+    return true;
+}
+
+}  // namespace trondavel
