@@ -2,7 +2,7 @@
 # Installs the Debian packages needed to build, run and test Trondavel.
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
-      qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-image-formats-plugins libgl-dev
+      qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-image-formats-plugins libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
       fonts-liberation2 xvfb xauth xdotool imagemagick poppler-utils)
 missing=()

@@ -1,0 +1,8 @@
+#include <QApplication>
+
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    return trondavel::runProgram(application);
+}

@@ -1,0 +1,9 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+
+namespace trondavel {
+
+int runProgram(QApplication& application) { return application.exec(); }
+
+}  // namespace trondavel
