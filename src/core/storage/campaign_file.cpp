@@ -112,7 +112,7 @@ QByteArray encodeCampaign(const Campaign& c) {
     for (int i = 0; i < competitions; ++i) writeCompetition(w, c.competitions[static_cast<std::size_t>(i)]);
     w.putSingle(c.Vo2Max);
     const int t = std::min<int>(c.TestCount, kMaxTests);
-    w.putByte(c.TestCount);
+    w.putByte(static_cast<byte_t>(t));
     for (int test = 1; test <= t; ++test)
         for (int level = 1; level <= kLevels; ++level) w.putInt16(c.tests[test].LevelPercent[level]);
     for (int test = 1; test <= kMaxTests; ++test) {
@@ -139,8 +139,9 @@ QByteArray encodeCampaign(const Campaign& c) {
 Campaign decodeCampaign(const QByteArray& data, bool withNotes) {
     BinaryReader r(data);
     Campaign c;
-    c.CurrentMesocycle = r.getByte();
-    c.CurrentWeek = r.getByte();
+    // A damaged or empty file must not leave a week outside the campaign grid.
+    c.CurrentMesocycle = static_cast<byte_t>(std::clamp<int>(r.getByte(), 1, kMesocycles));
+    c.CurrentWeek = static_cast<byte_t>(std::clamp<int>(r.getByte(), 1, kWeeksPerMesocycle));
     SideUnits& p = c.units.programmed;
     SideUnits& q = c.units.realized;
     readListPair(r, p.continuous, q.continuous, withNotes);
@@ -178,8 +179,10 @@ Campaign decodeCampaign(const QByteArray& data, bool withNotes) {
     for (int i = 0; i < competitions && !r.atEnd(); ++i) c.competitions.push_back(readCompetition(r));
     c.Vo2Max = r.getSingle();
     c.TestCount = r.getByte();
-    // Tables beyond four tests cannot be held; such a count only comes from a damaged file.
+    // Tables beyond four tests cannot be held; such a count only comes from a damaged
+    // file, and the campaign keeps the four tests that were read.
     const int t = std::min<int>(c.TestCount, kMaxTests);
+    c.TestCount = static_cast<byte_t>(t);
     for (int test = 1; test <= t; ++test)
         for (int level = 1; level <= kLevels; ++level) c.tests[test].LevelPercent[level] = r.getInt16();
     for (int test = 1; test <= kMaxTests; ++test) {

@@ -19,7 +19,11 @@ std::optional<QByteArray> readWholeFile(const QString& path) {
 
 bool saveWholeFile(const QString& path, const QByteArray& data) {
     const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || !info.isWritable())) return false;
+    // A file whose permissions carry no write bit for its owner is marked read-only:
+    // it is refused even for a user (such as root) whom the system would let write it.
+    if (info.exists() &&
+        (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)))
+        return false;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
     if (f.write(data) != data.size()) {

@@ -1,5 +1,7 @@
 #pragma once
 // Field-by-field layout of the unit records, shared by campaign and exchange files.
+#include <algorithm>
+
 #include "model/model.h"
 #include "storage/binary.h"
 
@@ -188,9 +190,11 @@ inline void read(BinaryReader& r, StrengthCircuitUnit& u, PlanSide, bool withNot
     if (withNote) u.Note = r.getCodedString();
 }
 
+// Writes as many records as the int16 count in front of them can announce.
 template <class Unit>
 void writeRecords(BinaryWriter& w, const UnitList<Unit>& list, PlanSide side) {
-    for (const Unit& u : list) write(w, u, side);
+    const int n = std::min(list.count(), 32767);
+    for (int i = 1; i <= n; ++i) write(w, list.at(i), side);
 }
 
 // Reads up to count records; stops at the end of the data so that a damaged count

@@ -1,0 +1,212 @@
+// Field primitives and CodedString: exact bytes, the Western code page both ways,
+// and reads that run past the end of the data.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "fixtures.h"
+#include "storage/binary.h"
+
+using namespace trondavel;
+using fx::Bytes;
+
+namespace {
+
+QByteArray coded(const QString& text) {
+    BinaryWriter w;
+    w.putCodedString(text);
+    return w.data();
+}
+
+QString readCoded(const QByteArray& data) {
+    BinaryReader r(data);
+    return r.getCodedString();
+}
+
+}  // namespace
+
+TEST(CodedString, AccentedTextIsOneLittleEndianInt16PerCharacter) {
+    const QByteArray expected("\x03\x00\x41\x00\xF1\x00\x6F\x00", 8);
+    EXPECT_EQ(coded(fx::u("Año")), expected);
+    EXPECT_EQ(readCoded(expected), fx::u("Año"));
+}
+
+TEST(CodedString, EmptyTextIsTwoZeroBytes) {
+    EXPECT_EQ(coded(QString()), QByteArray("\x00\x00", 2));
+    BinaryReader r(QByteArray("\x00\x00\x07", 3));
+    EXPECT_EQ(r.getCodedString(), QString());
+    EXPECT_FALSE(r.failed());
+    EXPECT_EQ(r.getByte(), 7);
+}
+
+TEST(CodedString, LatinLettersKeepTheirCodes) {
+    // á é í ó ú ü ñ Ñ ¡ ¿ º ª: the letters of the program's own texts.
+    const QString text = fx::u("áéíóúüñÑ¡¿ºª");
+    const QByteArray expected = Bytes().codes({0xE1, 0xE9, 0xED, 0xF3, 0xFA, 0xFC, 0xF1, 0xD1, 0xA1, 0xBF, 0xBA, 0xAA}).data;
+    EXPECT_EQ(coded(text), expected);
+    EXPECT_EQ(readCoded(expected), text);
+}
+
+// The 27 assigned codes 0x80..0x9F of Windows-1252, where it differs from Latin-1.
+struct HighCode {
+    int code;
+    char16_t unicode;
+};
+class Cp1252High : public ::testing::TestWithParam<HighCode> {};
+
+TEST_P(Cp1252High, WrittenAndReadAsTheCodePageSays) {
+    const HighCode h = GetParam();
+    const QString text(QChar(h.unicode));
+    EXPECT_EQ(coded(text), Bytes().codes({h.code}).data);
+    EXPECT_EQ(readCoded(Bytes().codes({h.code}).data), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllAssigned, Cp1252High,
+    ::testing::Values(HighCode{0x80, u'\u20AC'}, HighCode{0x82, u'\u201A'}, HighCode{0x83, u'\u0192'},
+                      HighCode{0x84, u'\u201E'}, HighCode{0x85, u'\u2026'}, HighCode{0x86, u'\u2020'},
+                      HighCode{0x87, u'\u2021'}, HighCode{0x88, u'\u02C6'}, HighCode{0x89, u'\u2030'},
+                      HighCode{0x8A, u'\u0160'}, HighCode{0x8B, u'\u2039'}, HighCode{0x8C, u'\u0152'},
+                      HighCode{0x8E, u'\u017D'}, HighCode{0x91, u'\u2018'}, HighCode{0x92, u'\u2019'},
+                      HighCode{0x93, u'\u201C'}, HighCode{0x94, u'\u201D'}, HighCode{0x95, u'\u2022'},
+                      HighCode{0x96, u'\u2013'}, HighCode{0x97, u'\u2014'}, HighCode{0x98, u'\u02DC'},
+                      HighCode{0x99, u'\u2122'}, HighCode{0x9A, u'\u0161'}, HighCode{0x9B, u'\u203A'},
+                      HighCode{0x9C, u'\u0153'}, HighCode{0x9E, u'\u017E'}, HighCode{0x9F, u'\u0178'}));
+
+TEST(CodedString, EuroAndOeInAText) {
+    const QString text = fx::u("5 € œuvre");
+    EXPECT_EQ(coded(text), Bytes().codes({'5', ' ', 0x80, ' ', 0x9C, 'u', 'v', 'r', 'e'}).data);
+}
+
+TEST(CodedString, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    // Greek omega, a CJK ideograph, and the C1 control U+0080 (0x80 is the euro sign).
+    const QString text = QString(QChar(u'\u03A9')) + QLatin1Char('a') + QChar(u'\u4E2D') + QChar(u'\u0080');
+    EXPECT_EQ(coded(text), Bytes().codes({'?', 'a', '?', '?'}).data);
+}
+
+TEST(CodedString, EveryCodeOfTheCodePageRoundTrips) {
+    Bytes b;
+    b.i16(256);
+    for (int code = 0; code < 256; ++code) b.i16(code);
+    const QString text = readCoded(b.data);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(coded(text), b.data);
+}
+
+TEST(CodedString, TextLongerThanTheCountCanHoldIsCut) {
+    const QString text(40000, QLatin1Char('x'));
+    const QByteArray bytes = coded(text);
+    ASSERT_EQ(bytes.size(), 2 + 2 * 32767);
+    EXPECT_EQ(bytes.left(2), QByteArray("\xFF\x7F", 2));
+    EXPECT_EQ(readCoded(bytes), QString(32767, QLatin1Char('x')));
+}
+
+TEST(CodedString, FileEndingInsideTheTextGivesTheCharactersReadSoFar) {
+    const QByteArray full = Bytes().cs("Maratón").data;  // 2 + 14 bytes
+    for (int cut = 0; cut <= full.size(); ++cut) {
+        BinaryReader r(full.left(cut));
+        const QString text = r.getCodedString();
+        const int complete = cut < 2 ? 0 : (cut - 2) / 2;
+        EXPECT_EQ(text, fx::u("Maratón").left(complete)) << "cut at " << cut;
+        EXPECT_EQ(r.failed(), cut < full.size()) << "cut at " << cut;
+        EXPECT_TRUE(r.atEnd());
+    }
+}
+
+TEST(CodedString, NegativeCountReadsAsEmptyText) {
+    BinaryReader r(Bytes().i16(-3).i16(0x41).data);
+    EXPECT_EQ(r.getCodedString(), QString());
+    EXPECT_EQ(r.getInt16(), 0x41);
+}
+
+TEST(CodedString, CodesAboveTheCodePageReadAsOneCharacterEach) {
+    const QString text = readCoded(Bytes().codes({0x41, 0x0141, 0xFFFF, 0x42}).data);
+    ASSERT_EQ(text.size(), 4);
+    EXPECT_EQ(text.at(0), QLatin1Char('A'));
+    EXPECT_EQ(text.at(3), QLatin1Char('B'));
+}
+
+TEST(Primitives, LittleEndianBytes) {
+    BinaryWriter w;
+    w.putByte(0xAB);
+    w.putInt16(-2);
+    w.putInt16(0x1234);
+    w.putInt32(-123456789);
+    w.putSingle(2.3f);
+    w.putDouble(330.0 / 86400.0);
+    w.putFixedText("abc", 7);
+    w.putFixedText("123456789", 7);
+    const QByteArray expected = Bytes()
+                                    .u8(0xAB)
+                                    .raw(std::string_view("\xFE\xFF", 2))
+                                    .raw("\x34\x12")
+                                    .i32(-123456789)
+                                    .raw("\x33\x33\x13\x40")
+                                    .f64(330.0 / 86400.0)
+                                    .raw("abc    ")
+                                    .raw("1234567")
+                                    .data;
+    EXPECT_EQ(w.data(), expected);
+    EXPECT_EQ(Bytes().i32(-123456789).data, QByteArray("\xEB\x32\xA4\xF8", 4));
+
+    BinaryReader r(expected);
+    EXPECT_EQ(r.getByte(), 0xAB);
+    EXPECT_EQ(r.getInt16(), -2);
+    EXPECT_EQ(r.getInt16(), 0x1234);
+    EXPECT_EQ(r.getInt32(), -123456789);
+    EXPECT_EQ(fx::bitsOf(r.getSingle()), 0x40133333u);
+    EXPECT_EQ(r.getDouble(), 330.0 / 86400.0);
+    EXPECT_EQ(r.getFixedText(7), QByteArray("abc    "));
+    EXPECT_EQ(r.getFixedText(7), QByteArray("1234567"));
+    EXPECT_FALSE(r.failed());
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(Primitives, SpecialRealsKeepTheirBits) {
+    const double values[] = {-0.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::max()};
+    for (double v : values) {
+        BinaryWriter w;
+        w.putDouble(v);
+        w.putSingle(static_cast<float>(v));
+        BinaryReader r(w.data());
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(r.getDouble()), std::bit_cast<std::uint64_t>(v));
+        EXPECT_EQ(fx::bitsOf(r.getSingle()), fx::bitsOf(static_cast<float>(v)));
+    }
+    BinaryWriter w;
+    w.putDouble(std::numeric_limits<double>::quiet_NaN());
+    BinaryReader r(w.data());
+    EXPECT_TRUE(std::isnan(r.getDouble()));
+}
+
+TEST(Reader, ReadsPastTheEndGiveZeroAndNeverRecover) {
+    BinaryReader r(QByteArray("\x05\x01", 2));
+    EXPECT_EQ(r.getByte(), 5);
+    EXPECT_EQ(r.getInt16(), 0);  // one byte left: not enough
+    EXPECT_TRUE(r.failed());
+    EXPECT_EQ(r.getByte(), 0);  // the byte left behind is not read afterwards
+    EXPECT_EQ(r.getInt32(), 0);
+    EXPECT_EQ(r.getSingle(), 0.0f);
+    EXPECT_EQ(r.getDouble(), 0.0);
+    EXPECT_EQ(r.getCodedString(), QString());
+    EXPECT_EQ(r.getCount8(), 0);
+    EXPECT_EQ(r.getCount16(), 0);
+    EXPECT_EQ(r.getFixedText(7), QByteArray(7, ' '));
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(Reader, ListCounts) {
+    BinaryReader r(Bytes().u8(0xFF).i16(-1).i16(0x7FFF).i16(-32768).data);
+    EXPECT_EQ(r.getCount8(), 255);
+    EXPECT_EQ(r.getCount16(), 0);
+    EXPECT_EQ(r.getCount16(), 32767);
+    EXPECT_EQ(r.getCount16(), 0);
+}
+
+TEST(Reader, EmptyData) {
+    BinaryReader r{QByteArray()};
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(r.getInt16(), 0);
+    EXPECT_TRUE(r.failed());
+}
