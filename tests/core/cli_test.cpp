@@ -179,14 +179,14 @@ private:
 // ------------------------------------------------------------ dump
 
 TEST_F(CliTest, DumpOfCampaignShowsEveryTableByFieldName) {
-    const json j = dump("campaign", write("a.Cmp", encodeCampaign(sampleCampaign())));
+    json j = dump("campaign", write("a.Cmp", encodeCampaign(sampleCampaign())));
 
     EXPECT_EQ(j["CurrentMesocycle"], 5);
     EXPECT_EQ(j["CurrentWeek"], 3);
 
     // One key per field; numbered groups are single keys; the Realized continuous
     // run has its three more fields.
-    const json& lists = j["UnitLists"];
+    json& lists = j["UnitLists"];
     const std::pair<const char*, std::size_t> keysPerRecord[] = {
         {"CONTINUA", 8},  {"INTERVALOS", 13}, {"FARTLEK", 10},   {"PROGRESIVOS", 7},
         {"MODULARES", 11}, {"CUESTAS", 11},   {"EJERCICIOS", 8}};
@@ -198,8 +198,8 @@ TEST_F(CliTest, DumpOfCampaignShowsEveryTableByFieldName) {
         ASSERT_FALSE(lists[type]["Programmed"].empty());
         EXPECT_EQ(lists[type]["Programmed"][0].size(), keys);
     }
-    const json& planned = lists["CONTINUA"]["Programmed"][0];
-    const json& done = lists["CONTINUA"]["Realized"][0];
+    json& planned = lists["CONTINUA"]["Programmed"][0];
+    json& done = lists["CONTINUA"]["Realized"][0];
     EXPECT_EQ(planned["Position"], 17);
     EXPECT_EQ(planned["Km"], 10.25);
     EXPECT_EQ(bitsOf(planned["Duration"].get<double>()), bitsOf(0.5 / 24));
@@ -214,13 +214,13 @@ TEST_F(CliTest, DumpOfCampaignShowsEveryTableByFieldName) {
     EXPECT_EQ(done["Note"], "Ruta del río");
 
     ASSERT_EQ(lists["INTERVALOS"]["Realized"].size(), 1u);
-    const json& interval = lists["INTERVALOS"]["Realized"][0];
+    json& interval = lists["INTERVALOS"]["Realized"][0];
     EXPECT_EQ(interval["RepDistanceMetres"], 400);
     EXPECT_EQ(interval["RepTimeText"], "1:20");
     EXPECT_EQ(interval["Series"], 2);
     EXPECT_EQ(interval["Trimps"], 77);
     EXPECT_EQ(interval["Note"], "Pista");
-    const json& fartlek = lists["FARTLEK"]["Programmed"][0];
+    json& fartlek = lists["FARTLEK"]["Programmed"][0];
     ASSERT_EQ(fartlek["FastTime"].size(), 5u);
     EXPECT_EQ(bitsOf(fartlek["FastTime"][4].get<double>()), bitsOf(5 / 1440.0));
     EXPECT_EQ(fartlek["FastKm"][2], 1.5);
@@ -268,8 +268,8 @@ TEST_F(CliTest, CampaignStampDecidesWhetherTheSixNotesAreRead) {
         {{}, true},                                    {{S("--exchange-stamp"), S("2.0")}, true}};
     for (const auto& [options, notesRead] : cases) {
         SCOPED_TRACE(options.join(QLatin1Char(' ')).toStdString());
-        const json j = dump("campaign", file, options);
-        const json& interval = j["UnitLists"]["INTERVALOS"]["Programmed"][0];
+        json j = dump("campaign", file, options);
+        json& interval = j["UnitLists"]["INTERVALOS"]["Programmed"][0];
         EXPECT_EQ(interval["RepTimeText"], "1:20");
         EXPECT_EQ(interval["Trimps"], 77);
         // Reading a note that is not there shifts every later field.
@@ -280,14 +280,14 @@ TEST_F(CliTest, CampaignStampDecidesWhetherTheSixNotesAreRead) {
 
 TEST_F(CliTest, ExchangeFileIsDumpedInTheLayoutOfItsFirstByte) {
     const Campaign c = sampleCampaign();
-    const json realized = dump("exchange", write("r.Cam", encodeExchange(exchangeSideOf(c, PlanSide::Realized),
+    json realized = dump("exchange", write("r.Cam", encodeExchange(exchangeSideOf(c, PlanSide::Realized),
                                                                          PlanSide::Realized)));
     EXPECT_EQ(realized["FileSide"], 2);
-    const json& lists = realized["UnitLists"];
+    json& lists = realized["UnitLists"];
     ASSERT_EQ(lists.size(), 7u);
     EXPECT_EQ(lists["CONTINUA"].size(), 1u);
     ASSERT_EQ(lists["CONTINUA"]["Realized"].size(), 1u);
-    const json& run = lists["CONTINUA"]["Realized"][0];
+    json& run = lists["CONTINUA"]["Realized"][0];
     EXPECT_EQ(run["RouteIndex"], 2);
     EXPECT_EQ(run["AverageHeartRate"], 151);
     EXPECT_EQ(run["ProgressChartFlag"], 1);
@@ -310,10 +310,10 @@ TEST_F(CliTest, ExchangeFileIsDumpedInTheLayoutOfItsFirstByte) {
     // Any first byte other than 2 is read in the Programmed layout and shown as read.
     QByteArray odd = encodeExchange(exchangeSideOf(c, PlanSide::Programmed), PlanSide::Programmed);
     odd[0] = 7;
-    const json programmed = dump("exchange", write("odd.Cam", odd));
+    json programmed = dump("exchange", write("odd.Cam", odd));
     EXPECT_EQ(programmed["FileSide"], 7);
     ASSERT_EQ(programmed["UnitLists"]["CONTINUA"]["Programmed"].size(), 1u);
-    const json& planned = programmed["UnitLists"]["CONTINUA"]["Programmed"][0];
+    json& planned = programmed["UnitLists"]["CONTINUA"]["Programmed"][0];
     EXPECT_FALSE(planned.contains("RouteIndex"));
     EXPECT_EQ(planned["Km"], 10.25);
     EXPECT_EQ(planned["Note"], "Suave");
@@ -331,7 +331,7 @@ TEST_F(CliTest, SinglesReadBackToTheSameBitsAndNonFiniteRealsAreNull) {
     s.LevelPace[2] = std::numeric_limits<double>::quiet_NaN();
     s.Reserved4 = -std::numeric_limits<double>::infinity();
     s.Reserved5 = QByteArray("ab\xF1", 3);
-    const json j = dump("settings", write("Datos.dat", encodeSettings(s)));
+    json j = dump("settings", write("Datos.dat", encodeSettings(s)));
 
     const std::pair<const char*, float> stamps[] = {{"SettingsStamp", s.SettingsStamp},
                                                     {"AthleteStamp", s.AthleteStamp},
@@ -351,7 +351,7 @@ TEST_F(CliTest, SinglesReadBackToTheSameBitsAndNonFiniteRealsAreNull) {
 
 TEST_F(CliTest, ShortFileIsDumpedAsFarAsItReads) {
     const QByteArray whole = encodeCampaign(sampleCampaign());
-    const json j = dump("campaign", write("short.Cmp", whole.left(40)));
+    json j = dump("campaign", write("short.Cmp", whole.left(40)));
     EXPECT_EQ(j["CurrentMesocycle"], 5);
     EXPECT_EQ(j["SlotText"]["Realized"].size(), std::size_t(kPositions));
     EXPECT_EQ(j["Vo2Max"], 0.0);
