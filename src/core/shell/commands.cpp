@@ -1,0 +1,319 @@
+#include "shell/commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "model/plan_index.h"
+#include "storage/file_io.h"
+#include "storage/files.h"
+
+namespace trondavel {
+
+namespace {
+
+const QString kCampaignTitle = QStringLiteral("Nombre de campaña");
+
+bool copyReplacing(const QString& from, const QString& to) {
+    const QFileInfo src(from);
+    if (from.isEmpty() || !src.isFile()) return false;
+    const QFileInfo dst(to);
+    if (dst.exists() && src.canonicalFilePath() == dst.canonicalFilePath()) return false;
+    if (dst.exists() && !QFile::remove(to)) return false;
+    return QFile::copy(from, to);
+}
+
+void setTodayWeek(Campaign& campaign, const QDate& today) {
+    const MesocycleWeek mw = mesocycleWeekForDate(today);
+    campaign.CurrentMesocycle = static_cast<byte_t>(mw.mesocycle);
+    campaign.CurrentWeek = static_cast<byte_t>(mw.week);
+}
+
+bool acceptAthleteFileName(const QString& name, MessageSink& sink) {
+    if (isSafeFileNamePart(name) && isSafeFileNamePart(athleteBaseName(name))) return true;
+    sink.message(MessageIcon::Warning, kWarningTitle, badNameText(name));
+    return false;
+}
+
+// The file names the data files have now.
+struct DataFiles {
+    QString settings, athlete, campaign;
+};
+DataFiles currentDataFiles(const Stores& s) {
+    DataFiles f;
+    f.settings = settingsFilePath(s);
+    if (isSafeFileNamePart(s.settings.AthleteFileName)) f.athlete = athleteFilePath(s);
+    f.campaign = campaignFilePath(s);
+    return f;
+}
+
+int copyInto(const DataFiles& files, const QString& folder) {
+    int copied = 0;
+    for (const QString& from : {files.settings, files.athlete, files.campaign}) {
+        if (from.isEmpty()) continue;
+        if (copyReplacing(from, joinPath(folder, QFileInfo(from).fileName()))) ++copied;
+    }
+    return copied;
+}
+
+constexpr int kMaxCampaigns = 255;  // the athlete file counts them in one byte
+
+}  // namespace
+
+void askToSaveChanges(ShellState& state, Prompter& prompter) {
+    Stores& s = state.stores;
+    saveSettings(s, prompter);
+    if (s.AthleteModified) {
+        if (prompter.question(MessageIcon::Warning, kWarningTitle,
+                              QStringLiteral("Se han realizado modificaciones que afectan al fichero general de la "
+                                             "aplicación, ¿Desea guardar los cambios?"),
+                              Buttons::YesNo) == Answer::Yes)
+            saveAthlete(s, prompter);
+        else
+            s.AthleteModified = false;
+    }
+    if (s.CampaignModified) {
+        if (prompter.question(MessageIcon::Warning, kWarningTitle,
+                              QStringLiteral("Se han realizado modificaciones que afectan al fichero de campaña, "
+                                             "¿Desea guardar los cambios?"),
+                              Buttons::YesNo) == Answer::Yes)
+            saveCampaign(s, prompter);
+        else
+            s.CampaignModified = false;
+    }
+}
+
+void saveAll(ShellState& state, MessageSink& sink) {
+    saveSettings(state.stores, sink);
+    saveAthlete(state.stores, sink);
+    saveCampaign(state.stores, sink);
+}
+
+QString badNameText(const QString& name) {
+    return QStringLiteral("El nombre \"") + name +
+           QStringLiteral("\" no se puede usar como nombre de fichero: no puede estar vacío, ser \".\" o \"..\", "
+                          "ni contener barras ni caracteres de control.");
+}
+
+ChosenFile splitChosenPath(const QString& path) {
+    const QFileInfo info(normalizeStoredPath(path));
+    QString folder = info.path();
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return {folder, info.fileName()};
+}
+
+QString athleteFileNameFor(const QString& chosenName) {
+    if (chosenName.endsWith(QStringLiteral(".prg"), Qt::CaseInsensitive)) return chosenName;
+    return chosenName + QStringLiteral(".Prg");
+}
+
+bool openAthleteFile(ShellState& state, const QString& path, MessageSink& sink) {
+    Stores& s = state.stores;
+    const ChosenFile f = splitChosenPath(path);
+    if (!acceptAthleteFileName(f.name, sink)) return false;
+    s.settings.AthleteFileName = f.name;
+    s.settings.DataFolder = f.folder;
+    s.SettingsModified = true;
+    clearCampaign(s.campaign, s.athlete);
+    loadAthlete(s, sink);
+    s.AthleteModified = false;
+    s.CampaignModified = false;
+    s.CurrentCampaign = static_cast<int>(s.athlete.campaigns.size());
+    state.PendingCampaignLoad = true;
+    return true;
+}
+
+bool newAthleteFile(ShellState& state, const QString& path, MessageSink& sink, const QDate& today) {
+    Stores& s = state.stores;
+    const ChosenFile f = splitChosenPath(path);
+    const QString name = athleteFileNameFor(f.name);
+    if (!acceptAthleteFileName(name, sink)) return false;
+    s.settings.AthleteFileName = name;
+    s.settings.DataFolder = f.folder;
+    Athlete& a = s.athlete;
+    for (QString* text : {&a.FirstName, &a.Surnames, &a.Address, &a.PostalCode, &a.Town, &a.Province, &a.Country,
+                          &a.Phone, &a.Email, &a.Club, &a.MemberNumber, &a.JoinDateText, &a.ClubPhones, &a.ClubTown,
+                          &a.PhotoPath})
+        text->clear();
+    a.Sex = 1;
+    a.Age = 30;
+    a.MaxHeartRate = 190;
+    a.RestHeartRate = 55;
+    a.Weight = 70;
+    a.Height = 175;
+    for (int i = 1; i <= 10; ++i) a.PersonalBest[i] = YearAndTime{};
+    CampaignSummary entry;
+    entry.Name = a.campaigns.empty() ? state.DefaultCampaignName : a.campaigns.back().Name;
+    if (!isSafeFileNamePart(entry.Name)) entry.Name = QStringLiteral("%1").arg(today.year(), 4, 10, QLatin1Char('0'));
+    a.campaigns = {entry};
+    s.CurrentCampaign = 1;
+    setTodayWeek(s.campaign, today);
+    clearCampaign(s.campaign, s.athlete);
+    s.AthleteModified = true;
+    s.CampaignModified = true;
+    s.SettingsModified = true;
+    state.ImportPending = false;
+    return true;
+}
+
+bool saveAthleteAs(ShellState& state, const QString& path, MessageSink& sink) {
+    Stores& s = state.stores;
+    const ChosenFile f = splitChosenPath(path);
+    const QString name = athleteFileNameFor(f.name);
+    if (!acceptAthleteFileName(name, sink)) return false;
+    s.settings.AthleteFileName = name;
+    s.settings.DataFolder = f.folder;
+    // The current campaign, which is written under the new name, is the one kept.
+    std::vector<CampaignSummary>& list = s.athlete.campaigns;
+    if (!list.empty()) {
+        const int keep = (s.CurrentCampaign >= 1 && s.CurrentCampaign <= static_cast<int>(list.size())) ? s.CurrentCampaign : 1;
+        list = {list[static_cast<std::size_t>(keep - 1)]};
+        s.CurrentCampaign = 1;
+    }
+    s.AthleteModified = true;
+    s.CampaignModified = true;
+    s.SettingsModified = true;
+    return true;
+}
+
+CampaignChange newCampaign(ShellState& state, Prompter& prompter, const QDate& today) {
+    Stores& s = state.stores;
+    askToSaveChanges(state, prompter);
+    const auto answer = prompter.input(kCampaignTitle, QStringLiteral("Introduzca un nombre de campaña: "), QString());
+    if (!answer || answer->isEmpty()) return CampaignChange::None;
+    if (!isSafeFileNamePart(*answer)) {
+        prompter.message(MessageIcon::Warning, kWarningTitle, badNameText(*answer));
+        return CampaignChange::None;
+    }
+    if (static_cast<int>(s.athlete.campaigns.size()) >= kMaxCampaigns) {
+        prompter.message(MessageIcon::Warning, kWarningTitle,
+                         QStringLiteral("No se pueden crear más campañas en este fichero."));
+        return CampaignChange::None;
+    }
+    CampaignSummary entry;
+    entry.Name = *answer;
+    s.athlete.campaigns.push_back(entry);
+    s.CurrentCampaign = static_cast<int>(s.athlete.campaigns.size());
+    setTodayWeek(s.campaign, today);
+    clearCampaign(s.campaign, s.athlete);
+    state.ImportPending = false;
+    s.AthleteModified = true;
+    s.CampaignModified = true;
+    saveAthlete(s, prompter);
+    saveCampaign(s, prompter);
+    state.PendingCampaignLoad = true;
+    return CampaignChange::Changed;
+}
+
+CampaignChange deleteCampaign(ShellState& state, Prompter& prompter) {
+    Stores& s = state.stores;
+    std::vector<CampaignSummary>& list = s.athlete.campaigns;
+    if (list.size() < 2) {
+        prompter.message(MessageIcon::Information, kWarningTitle,
+                         QStringLiteral("No se puede borrar la campaña actual si solo existe una campaña"));
+        return CampaignChange::None;
+    }
+    if (prompter.question(MessageIcon::Warning, kWarningTitle,
+                          QStringLiteral("Se necesita confirmación para borrar la campaña actual, ¿Desea borrar de "
+                                         "todos modos?"),
+                          Buttons::OkCancel) != Answer::Ok)
+        return CampaignChange::None;
+    saveAll(state, prompter);
+    const int current = s.CurrentCampaign;
+    if (current >= 1 && current <= static_cast<int>(list.size())) list.erase(list.begin() + (current - 1));
+    s.CurrentCampaign = static_cast<int>(list.size());
+    s.AthleteModified = true;
+    saveAthlete(s, prompter);
+    clearCampaign(s.campaign, s.athlete);
+    s.CampaignModified = false;
+    state.ImportPending = false;
+    state.PendingCampaignLoad = true;
+    return CampaignChange::Changed;
+}
+
+CampaignChange renameCampaign(ShellState& state, Prompter& prompter) {
+    Stores& s = state.stores;
+    saveAthlete(s, prompter);
+    CampaignSummary* entry = currentCampaignSummary(s);
+    if (!entry || entry->Name.isEmpty()) return CampaignChange::None;
+    const QString oldName = entry->Name;
+    const auto answer =
+        prompter.input(kCampaignTitle, QStringLiteral("Modifique el nombre de la campaña actual:"), oldName);
+    if (!answer || answer->isEmpty()) return CampaignChange::None;
+    const QString newName = *answer;
+    if (!isSafeFileNamePart(newName)) {
+        prompter.message(MessageIcon::Warning, kWarningTitle, badNameText(newName));
+        return CampaignChange::None;
+    }
+    const auto oldFile = campaignFileName(s.settings.AthleteFileName, oldName);
+    const auto newFile = campaignFileName(s.settings.AthleteFileName, newName);
+    if (!newFile) {
+        prompter.message(MessageIcon::Warning, kWarningTitle, badNameText(newName));
+        return CampaignChange::None;
+    }
+    const QString newPath = joinPath(s.settings.DataFolder, *newFile);
+    const QString oldPath = oldFile ? joinPath(s.settings.DataFolder, *oldFile) : QString();
+    if (newName != oldName && QFileInfo::exists(newPath)) {
+        if (prompter.question(MessageIcon::Warning, kWarningTitle,
+                              QStringLiteral("Ya existe el fichero de campaña \"") + *newFile +
+                                  QStringLiteral("\". Si continúa, sus datos se perderán y se sustituirán por los de "
+                                                 "la campaña actual, ¿Desea reemplazarlo?"),
+                              Buttons::YesNo) != Answer::Yes)
+            return CampaignChange::None;
+    }
+    entry->Name = newName;
+    if (newName != oldName && !oldPath.isEmpty() && QFileInfo(oldPath).isFile()) {
+        // The old file is only given up once the new name holds it.
+        const QString aside = newPath + QStringLiteral(".reemplazado");
+        const bool replacing = QFileInfo::exists(newPath);
+        if (replacing) QFile::rename(newPath, aside);
+        if (QFile::rename(oldPath, newPath)) {
+            if (replacing) QFile::remove(aside);
+        } else if (replacing) {
+            QFile::rename(aside, newPath);
+        }
+    }
+    s.AthleteModified = true;
+    saveAthlete(s, prompter);
+    return CampaignChange::Changed;
+}
+
+CampaignChange selectCampaign(ShellState& state, Prompter& prompter, int selectorItem) {
+    Stores& s = state.stores;
+    saveSettings(s, prompter);
+    if (s.AthleteModified || s.CampaignModified) {
+        if (prompter.question(MessageIcon::Warning, kWarningTitle,
+                              QStringLiteral("Se han realizado modificaciones, ¿Desea guardar los cambios?"),
+                              Buttons::YesNo) == Answer::Yes) {
+            saveAthlete(s, prompter);
+            saveCampaign(s, prompter);
+        } else {
+            s.AthleteModified = false;
+            s.CampaignModified = false;
+        }
+    }
+    const int count = static_cast<int>(s.athlete.campaigns.size());
+    if (count < 2) return CampaignChange::None;
+    const int chosen = count - selectorItem;
+    if (chosen < 1 || chosen > count || chosen == s.CurrentCampaign) return CampaignChange::None;
+    s.CurrentCampaign = chosen;
+    clearCampaign(s.campaign, s.athlete);
+    state.ImportPending = false;
+    state.PendingCampaignLoad = true;
+    return CampaignChange::Changed;
+}
+
+int copyDataFiles(const Stores& stores, const QString& folder) { return copyInto(currentDataFiles(stores), folder); }
+
+int changeDataFolder(ShellState& state, const QString& folder, MessageSink& sink) {
+    Stores& s = state.stores;
+    const DataFiles before = currentDataFiles(s);
+    QString f = normalizeStoredPath(folder);
+    if (!f.endsWith(QLatin1Char('/'))) f += QLatin1Char('/');
+    s.settings.DataFolder = f;
+    s.SettingsModified = true;
+    saveSettings(s, sink);
+    return copyInto(before, f);
+}
+
+}  // namespace trondavel
