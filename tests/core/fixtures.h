@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <bit>
@@ -79,6 +80,11 @@ public:
 };
 
 inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+inline QStringList strings(std::initializer_list<const char*> utf8) {
+    QStringList out;
+    for (const char* s : utf8) out << QString::fromUtf8(s);
+    return out;
+}
 
 inline std::uint32_t bitsOf(float v) { return std::bit_cast<std::uint32_t>(v); }
 
@@ -237,7 +243,7 @@ inline QString slotTextFor(trondavel::TrainingType type, int k) {
     switch (type) {
         case TrainingType::Continuous: return QStringLiteral("Continua %1 km").arg(k);
         case TrainingType::Intervals: return QStringLiteral("Intervalos 2x10x400 #%1").arg(k);
-        case TrainingType::Fartlek: return QStringLiteral("Fartlek %1").arg(k);
+        case TrainingType::Fartlek: return QStringLiteral("Farklet %1(01:00*02:00)").arg(k);
         case TrainingType::Progressive: return QStringLiteral("Progresivo %1").arg(k);
         case TrainingType::Modular: return QStringLiteral("Modulares %1").arg(k);
         case TrainingType::Hills: return QStringLiteral("Cuestas %1").arg(k);
