@@ -1,0 +1,267 @@
+// File and campaign commands on real files: save questions, open/new/save as,
+// new/delete/rename/select campaign, backup copy and data-folder change.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "shell/commands.h"
+#include "shell/lifecycle.h"
+#include "storage/file_io.h"
+
+using namespace trondavel;
+
+namespace {
+
+const QDate kToday(2026, 12, 13);
+
+QByteArray bytesOf(const QString& path) { return readWholeFile(path).value_or(QByteArray("<missing>")); }
+
+// An installation whose athlete "Atleta" has the campaigns given, all written,
+// the newest open.
+class ShellCommands : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    ShellState st;
+
+    QString file(const QString& name) const { return dir.filePath(name); }
+
+    void makeInstallation(const QStringList& campaigns) {
+        ASSERT_TRUE(dir.isValid());
+        st = ShellState{};
+        prompter = ScriptedPrompter{};
+        Stores& s = st.stores;
+        s.ProgramFolder = dir.path() + QLatin1Char('/');
+        setFactorySettings(s.settings, s.ProgramFolder);
+        s.settings.AthleteFileName = QStringLiteral("Atleta.Prg");
+        s.settings.FirstStartDone = 1;
+        for (int i = 0; i < campaigns.size(); ++i) {
+            CampaignSummary c;
+            c.Name = campaigns[i];
+            c.ProgrammedKm = 100.0f * (i + 1);
+            s.athlete.campaigns.push_back(c);
+            s.CurrentCampaign = i + 1;
+            s.campaign = Campaign{};
+            s.campaign.WeekNote.programmed[1] = campaigns[i];
+            s.CampaignModified = true;
+            ASSERT_TRUE(saveCampaign(s, prompter));
+        }
+        s.SettingsModified = s.AthleteModified = true;
+        ASSERT_TRUE(saveSettings(s, prompter));
+        ASSERT_TRUE(saveAthlete(s, prompter));
+        ASSERT_TRUE(prompter.messages.empty());
+    }
+    QStringList names() const {
+        QStringList n;
+        for (const auto& c : st.stores.athlete.campaigns) n << c.Name;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(ShellCommands, SaveQuestionsWriteOrDropEachChangedStore) {
+    makeInstallation({QStringLiteral("2015")});
+    const QByteArray athleteBefore = bytesOf(file(QStringLiteral("Atleta.Prg")));
+    st.stores.athlete.Age = 44;
+    st.stores.campaign.WeekNote.realized[2] = QStringLiteral("nuevo");
+    st.stores.AthleteModified = st.stores.CampaignModified = true;
+    prompter.answers = {Answer::No, Answer::Yes};
+    askToSaveChanges(st, prompter);
+    EXPECT_FALSE(st.stores.AthleteModified);
+    EXPECT_FALSE(st.stores.CampaignModified);
+    EXPECT_EQ(bytesOf(file(QStringLiteral("Atleta.Prg"))), athleteBefore);
+    EXPECT_EQ(bytesOf(file(QStringLiteral("Atleta 2015.Cmp"))), encodeCampaign(st.stores.campaign));
+    ASSERT_EQ(prompter.questionTexts().size(), 2u);
+    EXPECT_TRUE(prompter.questionTexts()[0].contains(QStringLiteral("fichero general")));
+    EXPECT_TRUE(prompter.questionTexts()[1].contains(QStringLiteral("fichero de campaña")));
+}
+
+TEST_F(ShellCommands, OpenTakesFileAndFolderAndMakesTheNewestCampaignPending) {
+    makeInstallation({QStringLiteral("2015")});
+    QTemporaryDir other;
+    Athlete juan;
+    juan.FirstName = QStringLiteral("Juan");
+    juan.campaigns = {{QStringLiteral("A")}, {QStringLiteral("B")}};
+    ASSERT_TRUE(saveWholeFile(other.filePath(QStringLiteral("Juan.Prg")), encodeAthlete(juan)));
+    ASSERT_TRUE(openAthleteFile(st, other.filePath(QStringLiteral("Juan.Prg")), prompter));
+    EXPECT_EQ(st.stores.settings.AthleteFileName, QStringLiteral("Juan.Prg"));
+    EXPECT_EQ(st.stores.settings.DataFolder, other.path() + QLatin1Char('/'));
+    EXPECT_TRUE(st.stores.SettingsModified);
+    EXPECT_EQ(st.stores.athlete.FirstName, QStringLiteral("Juan"));
+    EXPECT_EQ(st.stores.CurrentCampaign, 2);
+    EXPECT_TRUE(st.PendingCampaignLoad);
+    EXPECT_EQ(st.stores.campaign.WeekNote.programmed[1], QString());  // cleared
+
+    Athlete none;
+    ASSERT_TRUE(saveWholeFile(other.filePath(QStringLiteral("Vacio.Prg")), encodeAthlete(none)));
+    ASSERT_TRUE(openAthleteFile(st, other.filePath(QStringLiteral("Vacio.Prg")), prompter));
+    EXPECT_EQ(st.stores.CurrentCampaign, 0);
+}
+
+TEST_F(ShellCommands, NewAthleteKeepsRoutesAndConditionAndOneCampaignNamedLikeTheNewest) {
+    makeInstallation({QStringLiteral("2015"), QStringLiteral("2016")});
+    Athlete& a = st.stores.athlete;
+    a.FirstName = QStringLiteral("Ana");
+    a.PhotoPath = QStringLiteral("foto.bmp");
+    a.Age = 52;
+    a.ConditionFactor = 1.2f;
+    a.routes.push_back({5000, QStringLiteral("Parque"), QString()});
+    a.PersonalBest[3] = {QStringLiteral("2010"), QStringLiteral("0:03:59")};
+    QTemporaryDir other;
+    ASSERT_TRUE(newAthleteFile(st, other.filePath(QStringLiteral("Luis")), prompter, kToday));
+    EXPECT_EQ(st.stores.settings.AthleteFileName, QStringLiteral("Luis.Prg"));
+    EXPECT_EQ(a.FirstName, QString());
+    EXPECT_EQ(a.PhotoPath, QString());
+    EXPECT_EQ(a.Age, 30);
+    EXPECT_FLOAT_EQ(a.ConditionFactor, 1.2f);
+    EXPECT_EQ(a.routes.size(), 1u);
+    EXPECT_EQ(a.PersonalBest[3], YearAndTime{});
+    ASSERT_EQ(a.campaigns.size(), 1u);
+    EXPECT_EQ(a.campaigns[0].Name, QStringLiteral("2016"));
+    EXPECT_EQ(a.campaigns[0].ProgrammedKm, 0.0f);
+    EXPECT_EQ(st.stores.CurrentCampaign, 1);
+    EXPECT_TRUE(st.stores.SettingsModified && st.stores.AthleteModified && st.stores.CampaignModified);
+    EXPECT_FALSE(QFile::exists(other.filePath(QStringLiteral("Luis.Prg"))));  // written at the next save
+}
+
+TEST_F(ShellCommands, SaveAsKeepsTheCurrentCampaignAsTheOnlyEntry) {
+    makeInstallation({QStringLiteral("2014"), QStringLiteral("2015"), QStringLiteral("2016")});
+    st.stores.CurrentCampaign = 2;
+    QTemporaryDir other;
+    ASSERT_TRUE(saveAthleteAs(st, other.filePath(QStringLiteral("Copia.Prg")), prompter));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("2015")});
+    EXPECT_EQ(st.stores.CurrentCampaign, 1);
+    saveAll(st, prompter);
+    EXPECT_TRUE(QFile::exists(other.filePath(QStringLiteral("Copia.Prg"))));
+    EXPECT_TRUE(QFile::exists(other.filePath(QStringLiteral("Copia 2015.Cmp"))));
+}
+
+TEST_F(ShellCommands, NewCampaignIsAppendedWrittenAndPending) {
+    makeInstallation({QStringLiteral("2015")});
+    prompter.inputs = {QStringLiteral("2016")};
+    EXPECT_EQ(newCampaign(st, prompter, kToday), CampaignChange::Changed);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("2015"), QStringLiteral("2016")}));
+    EXPECT_EQ(st.stores.CurrentCampaign, 2);
+    EXPECT_TRUE(st.PendingCampaignLoad);
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral("Atleta 2016.Cmp"))));
+    EXPECT_EQ(decodeAthlete(bytesOf(file(QStringLiteral("Atleta.Prg")))).campaigns.size(), 2u);
+}
+
+TEST_F(ShellCommands, NewCampaignCancelledEmptyOrBadNameChangesNothing) {
+    makeInstallation({QStringLiteral("2015")});
+    const std::pair<std::optional<QString>, bool> cases[] = {
+        {std::nullopt, false},       {QString(), false},          {QStringLiteral("   "), true},
+        {QStringLiteral(".."), true}, {QStringLiteral("a/b"), true}, {QStringLiteral("..\\x"), true},
+        {QStringLiteral("ab\ncd"), true}};
+    for (const auto& [answer, refused] : cases) {
+        prompter.inputs = {answer};
+        prompter.messages.clear();
+        EXPECT_EQ(newCampaign(st, prompter, kToday), CampaignChange::None);
+        EXPECT_EQ(names(), QStringList{QStringLiteral("2015")});
+        EXPECT_FALSE(st.PendingCampaignLoad);
+        EXPECT_EQ(prompter.messages.size(), refused ? 1u : 0u) << answer.value_or(QStringLiteral("<cancel>")).toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.Cmp")}, QDir::Files).size(), 1);
+}
+
+TEST_F(ShellCommands, DeleteRefusesTheOnlyCampaignAndAsksFirst) {
+    makeInstallation({QStringLiteral("2015")});
+    EXPECT_EQ(deleteCampaign(st, prompter), CampaignChange::None);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, QStringLiteral("No se puede borrar la campaña actual si solo existe una campaña"));
+
+    makeInstallation({QStringLiteral("2015"), QStringLiteral("2016")});
+    prompter.answers = {Answer::Cancel};
+    EXPECT_EQ(deleteCampaign(st, prompter), CampaignChange::None);
+    EXPECT_EQ(names().size(), 2);
+}
+
+TEST_F(ShellCommands, DeletingTheSecondOfThreeKeepsTheThirdWithItsTotals) {
+    makeInstallation({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    st.stores.CurrentCampaign = 2;
+    prompter.answers = {Answer::Ok};
+    EXPECT_EQ(deleteCampaign(st, prompter), CampaignChange::Changed);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    EXPECT_FLOAT_EQ(st.stores.athlete.campaigns[1].ProgrammedKm, 300.0f);
+    EXPECT_EQ(st.stores.CurrentCampaign, 2);
+    EXPECT_TRUE(st.PendingCampaignLoad);
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral("Atleta B.Cmp"))));  // the file stays
+    EXPECT_EQ(decodeAthlete(bytesOf(file(QStringLiteral("Atleta.Prg")))).campaigns.size(), 2u);
+}
+
+TEST_F(ShellCommands, RenameMovesTheCampaignFile) {
+    makeInstallation({QStringLiteral("2015")});
+    const QByteArray content = bytesOf(file(QStringLiteral("Atleta 2015.Cmp")));
+    prompter.inputs = {QStringLiteral("Temporada")};
+    EXPECT_EQ(renameCampaign(st, prompter), CampaignChange::Changed);
+    EXPECT_EQ(prompter.calls.back().kind, QStringLiteral("input"));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Temporada")});
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("Atleta 2015.Cmp"))));
+    EXPECT_EQ(bytesOf(file(QStringLiteral("Atleta Temporada.Cmp"))), content);
+    EXPECT_EQ(decodeAthlete(bytesOf(file(QStringLiteral("Atleta.Prg")))).campaigns[0].Name, QStringLiteral("Temporada"));
+}
+
+TEST_F(ShellCommands, RenameRefusesBadNamesAndAsksBeforeReplacingAnotherCampaign) {
+    makeInstallation({QStringLiteral("2015"), QStringLiteral("2016")});
+    const QByteArray c2015 = bytesOf(file(QStringLiteral("Atleta 2015.Cmp")));
+    const QByteArray c2016 = bytesOf(file(QStringLiteral("Atleta 2016.Cmp")));
+
+    prompter.inputs = {QStringLiteral("../fuera")};
+    EXPECT_EQ(renameCampaign(st, prompter), CampaignChange::None);
+    EXPECT_EQ(prompter.messages.size(), 1u);
+
+    prompter.inputs = {QStringLiteral("2015")};
+    prompter.answers = {Answer::No};
+    EXPECT_EQ(renameCampaign(st, prompter), CampaignChange::None);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("2015"), QStringLiteral("2016")}));
+    EXPECT_EQ(bytesOf(file(QStringLiteral("Atleta 2015.Cmp"))), c2015);
+    EXPECT_EQ(bytesOf(file(QStringLiteral("Atleta 2016.Cmp"))), c2016);
+
+    prompter.inputs = {QStringLiteral("2015")};
+    prompter.answers = {Answer::Yes};
+    EXPECT_EQ(renameCampaign(st, prompter), CampaignChange::Changed);
+    EXPECT_EQ(bytesOf(file(QStringLiteral("Atleta 2015.Cmp"))), c2016);
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("Atleta 2016.Cmp"))));
+}
+
+TEST_F(ShellCommands, SelectorPicksAnotherCampaignOnlyWhenThereIsOne) {
+    makeInstallation({QStringLiteral("2015")});
+    st.stores.AthleteModified = true;
+    prompter.answers = {Answer::No};
+    EXPECT_EQ(selectCampaign(st, prompter, 0), CampaignChange::None);
+    EXPECT_FALSE(st.stores.AthleteModified);
+    EXPECT_EQ(prompter.count(QStringLiteral("question")), 1);
+
+    makeInstallation({QStringLiteral("2015"), QStringLiteral("2016"), QStringLiteral("2017")});
+    EXPECT_EQ(selectCampaign(st, prompter, 0), CampaignChange::None);  // already open
+    EXPECT_FALSE(st.PendingCampaignLoad);
+    EXPECT_EQ(selectCampaign(st, prompter, 2), CampaignChange::Changed);
+    EXPECT_EQ(st.stores.CurrentCampaign, 1);
+    EXPECT_TRUE(st.PendingCampaignLoad);
+}
+
+TEST_F(ShellCommands, BackupCopyAndDataFolderChangeCopyTheFilesFromWhereTheyAre) {
+    makeInstallation({QStringLiteral("2015")});
+    QTemporaryDir backup, data;
+    EXPECT_EQ(copyDataFiles(st.stores, backup.path()), 3);
+    for (const char* n : {"Datos.dat", "Atleta.Prg", "Atleta 2015.Cmp"})
+        EXPECT_EQ(bytesOf(backup.filePath(QString::fromUtf8(n))), bytesOf(file(QString::fromUtf8(n)))) << n;
+    // Copying into the folder that holds them leaves them whole.
+    const QByteArray athlete = bytesOf(file(QStringLiteral("Atleta.Prg")));
+    EXPECT_EQ(copyDataFiles(st.stores, dir.path()), 0);
+    EXPECT_EQ(bytesOf(file(QStringLiteral("Atleta.Prg"))), athlete);
+
+    EXPECT_EQ(changeDataFolder(st, data.path(), prompter), 3);
+    EXPECT_EQ(st.stores.settings.DataFolder, data.path() + QLatin1Char('/'));
+    EXPECT_EQ(decodeSettings(bytesOf(file(QStringLiteral("Datos.dat")))).DataFolder, data.path() + QLatin1Char('/'));
+    EXPECT_EQ(bytesOf(data.filePath(QStringLiteral("Atleta.Prg"))), athlete);
+    // From the new data folder on, a backup copy takes the files from there.
+    st.stores.athlete.Age = 33;
+    st.stores.AthleteModified = true;
+    ASSERT_TRUE(saveAthlete(st.stores, prompter));
+    EXPECT_EQ(copyDataFiles(st.stores, backup.path()), 3);
+    EXPECT_EQ(bytesOf(backup.filePath(QStringLiteral("Atleta.Prg"))), encodeAthlete(st.stores.athlete));
+}
