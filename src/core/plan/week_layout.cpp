@@ -1,0 +1,60 @@
+#include "plan/week_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trondavel {
+
+WeekLayout weekLayout(const WeekLayoutInput& in) {
+    WeekLayout out;
+    const int W = in.windowWidth;
+    const int H = in.windowHeight;
+    const int gridWidth = std::max(61, W - 1030);
+    const int gridHeight = std::max(61, H / 2 - in.chartHeight / 2 - 1200);
+    if (gridWidth > 6000) out.loadColumnWidth = static_cast<int>(std::lround((gridWidth - 2400) / 5.0));
+
+    out.grid[0] = {600, 600, gridWidth, gridHeight};
+    out.programmedTitle = {gridWidth / 2 - in.programmedTitleWidth / 2 + 600, 330, in.programmedTitleWidth,
+                           in.textHeight};
+    out.campaignTitle = {gridWidth / 2 - in.campaignTitleWidth / 2 + 400, 60, in.campaignTitleWidth, in.textHeight};
+    out.weekIndex = {gridWidth / 2 - gridWidth / 4 - in.weekIndexWidth / 2 + 1200, 330, in.weekIndexWidth,
+                     in.textHeight};
+    out.weekTitle = {gridWidth / 2 + gridWidth / 4 - in.weekTitleWidth / 2, 330, in.weekTitleWidth, in.textHeight};
+
+    const int chartTop = H / 2 - in.chartHeight / 2 - 460;
+    out.chart[0] = {W / 2 - in.chartWidth - 230, chartTop, in.chartWidth, in.chartHeight};
+    out.chart[1] = {W / 2 + 260, chartTop, in.chartWidth, in.chartHeight};
+    for (int i = 0; i < 2; ++i) {
+        const int w = in.chartCaptionWidth[i];
+        // The caption starts just above the chart and runs over its top margin.
+        out.caption[i] = {out.chart[i].left + (in.chartWidth - w) / 2, chartTop - 60, w, in.textHeight};
+    }
+
+    const int chartBottom = chartTop + in.chartHeight;
+    out.grid[1] = {600, chartBottom + 260, gridWidth, gridHeight};
+    out.realizedTitle = {gridWidth / 2 - in.realizedTitleWidth / 2 + 600, chartBottom, in.realizedTitleWidth,
+                         in.textHeight};
+
+    out.notesVisible = in.maximized || H > kNotesMinimumHeight;
+    if (out.notesVisible) {
+        for (int i = 0; i < 2; ++i) {
+            // The note takes the bottom of the grid's area, so it never runs into
+            // the charts or the buttons below.
+            const int noteHeight = std::min(in.noteHeight, std::max(0, out.grid[i].height - 61));
+            out.grid[i].height -= noteHeight;
+            out.note[i] = {out.grid[i].left + 100, out.grid[i].bottom(), gridWidth - 100, noteHeight};
+        }
+    }
+
+    const int checkLeft = W - 3130;
+    out.check[0] = {checkLeft, H - 1200, in.checkWidth, in.checkHeight};
+    out.check[1] = {checkLeft, H - 940, in.checkWidth, in.checkHeight};
+    int left = checkLeft - in.buttonWidth - 160;
+    for (int b = kButtonSalir; b >= kButtonCargas; --b) {
+        out.buttons[static_cast<std::size_t>(b)] = {left, H - 1200, in.buttonWidth, in.buttonHeight};
+        left -= in.buttonWidth;
+    }
+    return out;
+}
+
+}  // namespace trondavel
