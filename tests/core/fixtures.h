@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 #include "model/model.h"
@@ -139,15 +141,18 @@ inline QStringList listTree(const QString& root) {
 
 // One unit of each type for a side, every field distinct; `k` varies the values
 // so that the two sides (and several units) differ.
-inline trondavel::ContinuousRunUnit continuousUnit(int position, int k) {
+// The Programmed layout has no route, heart rate or chart flag: they stay 0 there.
+inline trondavel::ContinuousRunUnit continuousUnit(int position, int k, bool realized = true) {
     trondavel::ContinuousRunUnit x;
     x.Position = static_cast<std::int16_t>(position);
     x.Duration = (3600.0 + k) / 86400.0;
     x.Km = 12.5f + static_cast<float>(k);
     x.Level = static_cast<std::uint8_t>(1 + k % 4);
-    x.RouteIndex = static_cast<std::uint8_t>(2 + k);
-    x.AverageHeartRate = static_cast<std::int16_t>(141 + k);
-    x.ProgressChartFlag = 1;
+    if (realized) {
+        x.RouteIndex = static_cast<std::uint8_t>(2 + k);
+        x.AverageHeartRate = static_cast<std::int16_t>(141 + k);
+        x.ProgressChartFlag = 1;
+    }
     x.Trimps = static_cast<std::int16_t>(87 + k);
     x.EntryMode = 3;
     x.Note = u("Rodaje suave por el parque del Retiro, ¡qué calor! ") + QString::number(k);
@@ -252,6 +257,110 @@ inline QString slotTextFor(trondavel::TrainingType type, int k) {
     return {};
 }
 
+// Unit records written field by field in file order (the layouts of the record
+// tables), for comparing against the program's writer.
+inline Bytes& record(Bytes& b, const trondavel::ContinuousRunUnit& x, bool realized) {
+    b.i16(x.Position).f64(x.Duration).f32(x.Km).u8(x.Level).u8(1);
+    if (realized) b.u8(x.RouteIndex).i16(x.AverageHeartRate).u8(x.ProgressChartFlag);
+    return b.i16(x.Trimps).u8(x.EntryMode).cs(x.Note);
+}
+inline Bytes& record(Bytes& b, const trondavel::IntervalRunUnit& x, bool withNote = true) {
+    b.f32(x.RepDistanceMetres).cs(x.RepTimeText).cs(x.RecoveryText).u8(x.Repetitions).u8(x.Series);
+    b.cs(x.SeriesRecoveryText).u8(2).u8(x.Level).i16(x.Position).f32(x.ActiveRecoveryKm).u8(x.ActiveRecovery);
+    b.i16(x.Trimps);
+    return withNote ? b.cs(x.Note) : b;
+}
+inline Bytes& record(Bytes& b, const trondavel::FartlekUnit& x, bool withNote = true) {
+    for (int i = 1; i <= 5; ++i) b.f64(x.FastTime[i]);
+    for (int i = 1; i <= 5; ++i) b.f64(x.SlowTime[i]);
+    b.u8(x.Repetitions).i16(x.Position);
+    for (int i = 1; i <= 5; ++i) b.f32(x.FastKm[i]);
+    b.f32(x.SlowKm);
+    for (int i = 1; i <= 5; ++i) b.u8(x.FastLevel[i]);
+    b.u8(3).i16(x.Trimps);
+    return withNote ? b.cs(x.Note) : b;
+}
+inline Bytes& record(Bytes& b, const trondavel::ProgressiveRunUnit& x, bool withNote = true) {
+    for (int i = 1; i <= 5; ++i) b.f64(x.StageTime[i]);
+    for (int i = 1; i <= 5; ++i) b.f32(x.StageKm[i]);
+    for (int i = 1; i <= 5; ++i) b.u8(x.StageLevel[i]);
+    b.u8(4).i16(x.Position).i16(x.Trimps);
+    return withNote ? b.cs(x.Note) : b;
+}
+inline Bytes& record(Bytes& b, const trondavel::ModularIntervalUnit& x, bool withNote = true) {
+    for (int i = 1; i <= 8; ++i) b.f32(x.DistanceKm[i]);
+    for (int i = 1; i <= 8; ++i) b.f64(x.EffortTime[i]);
+    for (int i = 1; i <= 8; ++i) b.f64(x.RecoveryTime[i]);
+    b.u8(x.Series).u8(5).f64(x.SeriesRecoveryTime);
+    for (int i = 1; i <= 8; ++i) b.u8(x.BlockLevel[i]);
+    b.i16(x.Position).f32(x.TotalKm).i16(x.Trimps);
+    return withNote ? b.cs(x.Note) : b;
+}
+inline Bytes& record(Bytes& b, const trondavel::HillIntervalUnit& x, bool withNote = true) {
+    b.i16(x.TotalMinutes).cs(x.EffortTimeText).cs(x.RecoveryText).u8(x.Repetitions).u8(x.Series);
+    b.cs(x.SeriesRecoveryText).u8(7).u8(x.Level).i16(x.Position).i16(x.Trimps);
+    return withNote ? b.cs(x.Note) : b;
+}
+inline Bytes& record(Bytes& b, const trondavel::StrengthCircuitUnit& x, bool withNote = true) {
+    b.i16(x.TotalMinutes).cs(x.CircuitName).u8(x.Level).u8(8).i16(x.Position).i16(x.Repetitions).i16(x.Trimps);
+    return withNote ? b.cs(x.Note) : b;
+}
+
+// First difference between two campaigns, as a readable text ("" when equal).
+inline std::string campaignDifference(const trondavel::Campaign& a, const trondavel::Campaign& b) {
+    using namespace trondavel;
+    std::ostringstream out;
+    const auto side = [](PlanSide s) { return s == PlanSide::Programmed ? "programmed" : "realized"; };
+    if (a.CurrentMesocycle != b.CurrentMesocycle) out << "CurrentMesocycle " << +a.CurrentMesocycle << " vs " << +b.CurrentMesocycle;
+    else if (a.CurrentWeek != b.CurrentWeek) out << "CurrentWeek " << +a.CurrentWeek << " vs " << +b.CurrentWeek;
+    if (!out.str().empty()) return out.str();
+    for (PlanSide s : kSides) {
+        const auto lists = [&](const char* name, const auto& x, const auto& y) {
+            if (!out.str().empty()) return;
+            if (x.count() != y.count()) {
+                out << side(s) << " " << name << " count " << x.count() << " vs " << y.count();
+                return;
+            }
+            for (int i = 1; i <= x.count(); ++i)
+                if (!(x.at(i) == y.at(i))) {
+                    out << side(s) << " " << name << " unit " << i << " differs";
+                    return;
+                }
+        };
+        const SideUnits& x = a.units[s];
+        const SideUnits& y = b.units[s];
+        lists("continuous", x.continuous, y.continuous);
+        lists("intervals", x.intervals, y.intervals);
+        lists("fartlek", x.fartlek, y.fartlek);
+        lists("progressive", x.progressive, y.progressive);
+        lists("modular", x.modular, y.modular);
+        lists("hills", x.hills, y.hills);
+        lists("strength", x.strength, y.strength);
+        if (!out.str().empty()) return out.str();
+        for (int p = 1; p <= kPositions; ++p)
+            if (a.slotText(s, p) != b.slotText(s, p))
+                return std::string(side(s)) + " slot text " + std::to_string(p) + ": \"" +
+                       a.slotText(s, p).toStdString() + "\" vs \"" + b.slotText(s, p).toStdString() + "\"";
+        for (int i = 1; i <= kSessions; ++i)
+            if (a.SessionKm[s][i] != b.SessionKm[s][i] || a.SessionTrimps[s][i] != b.SessionTrimps[s][i])
+                return std::string(side(s)) + " session " + std::to_string(i);
+        for (int i = 1; i <= kWeeks; ++i)
+            if (a.WeekKm[s][i] != b.WeekKm[s][i] || a.WeekTrimps[s][i] != b.WeekTrimps[s][i] ||
+                a.WeekNote[s][i] != b.WeekNote[s][i])
+                return std::string(side(s)) + " week " + std::to_string(i);
+        for (int i = 1; i <= kMesocycles; ++i)
+            if (a.MesocycleKm[s][i] != b.MesocycleKm[s][i] || a.MesocycleTrimps[s][i] != b.MesocycleTrimps[s][i])
+                return std::string(side(s)) + " mesocycle " + std::to_string(i);
+    }
+    if (a.competitions != b.competitions) return "competitions";
+    if (a.Vo2Max != b.Vo2Max) return "Vo2Max";
+    if (a.TestCount != b.TestCount) return "TestCount " + std::to_string(a.TestCount) + " vs " + std::to_string(b.TestCount);
+    for (int t = 1; t <= kMaxTests; ++t)
+        if (!(a.tests[t] == b.tests[t])) return "test " + std::to_string(t);
+    if (a.macrocycles != b.macrocycles) return "macrocycles";
+    return a == b ? std::string() : std::string("campaigns differ");
+}
+
 // A campaign with units of every kind on both sides (two of some kinds), slot texts,
 // totals, week notes, competitions, four tests and macrocycles: every field has a
 // value that differs from its neighbours'.
@@ -265,8 +374,9 @@ inline trondavel::Campaign fullCampaign() {
         SideUnits& s = c.units[side];
         // Session (m, w, r) slot positions differ per unit so that each slot holds one unit.
         const auto pos = [&](int m, int w, int slot, int r) { return planPosition(m, w, slot, r); };
-        s.continuous.append(continuousUnit(pos(1, 1, 1, 1), k));
-        s.continuous.append(continuousUnit(pos(13, 4, 5, 14), k + 1));
+        const bool realized = side == PlanSide::Realized;
+        s.continuous.append(continuousUnit(pos(1, 1, 1, 1), k, realized));
+        s.continuous.append(continuousUnit(pos(13, 4, 5, 14), k + 1, realized));
         s.intervals.append(intervalUnit(pos(1, 1, 2, 1), k));
         s.fartlek.append(fartlekUnit(pos(1, 1, 3, 1), k));
         s.progressive.append(progressiveUnit(pos(2, 3, 1, 7), k));
@@ -338,3 +448,6 @@ inline trondavel::Campaign fullCampaign() {
 }
 
 }  // namespace fx
+
+#define EXPECT_CAMPAIGN_EQ(a, b) EXPECT_EQ(fx::campaignDifference((a), (b)), std::string())
+#define ASSERT_CAMPAIGN_EQ(a, b) ASSERT_EQ(fx::campaignDifference((a), (b)), std::string())
