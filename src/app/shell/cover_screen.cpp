@@ -49,11 +49,12 @@ void CoverLinkButton::paintEvent(QPaintEvent*) {
     f.setUnderline(hasFocus());
     p.setFont(f);
     const QRect r = rect().adjusted(4, 2, -4, -2);
-    // A soft halo keeps every colour readable on the picture, the pale hover colours included.
-    p.setPen(QColor(255, 255, 255, 150));
+    // A soft shadow keeps every colour readable on the pale picture: a light one
+    // under dark colours, a dark one under the pale hover colours.
+    const bool pale = colour_.lightness() > 170;
+    p.setPen(pale ? QColor(40, 40, 40, 190) : QColor(255, 255, 255, 170));
     p.drawText(r.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, text());
-    p.setPen(QColor(60, 60, 60, 110));
-    p.drawText(r.translated(-1, -1), Qt::AlignLeft | Qt::AlignVCenter, text());
+    if (pale) p.drawText(r.translated(-1, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
     p.setPen(isEnabled() ? colour_ : palette().color(QPalette::Disabled, QPalette::WindowText));
     p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text());
 }
