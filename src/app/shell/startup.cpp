@@ -1,9 +1,133 @@
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <cstdio>
+
+#include "shell/app_context.h"
+#include "shell/dialog_service.h"
+#include "shell/lifecycle.h"
+#include "shell/principal.h"
+#include "shell/window_registrar.h"
+#include "storage/file_io.h"
+
+#if __has_include("shell/cover_screen.h")
+#include "shell/cover_screen.h"
+#define TRONDAVEL_HAS_COVER 1
+#endif
 
 namespace trondavel {
 
-int runProgram(QApplication& application) { return application.exec(); }
+namespace {
+
+bool folderWritable(const QString& folder) {
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".trondavel-XXXXXX")));
+    return probe.open();
+}
+
+// Start-up measurement for benchmarks/startup.sh: when the variable is set, the
+// program reports how long it took to show the main window with the campaign
+// loaded and ends without saving.
+bool startupBenchmark() { return qEnvironmentVariableIsSet("TRONDAVEL_STARTUP_BENCHMARK"); }
+QElapsedTimer& startClock() {
+    static QElapsedTimer clock;
+    return clock;
+}
+
+void reportAndQuitWhenLoaded(Principal* window) {
+    if (!startupBenchmark()) return;
+    auto* poll = new QTimer(window);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, window, [window, poll] {
+        if (app().PendingCampaignLoad || !window->isVisible()) return;
+        poll->stop();
+        std::printf("campaign_loaded_ms %lld\n", static_cast<long long>(startClock().elapsed()));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    poll->start();
+    QTimer::singleShot(0, window, [] {
+        std::printf("window_shown_ms %lld\n", static_cast<long long>(startClock().elapsed()));
+        std::fflush(stdout);
+    });
+}
+
+}  // namespace
+
+QString prepareProgramFolder(const QString& executableFolder) {
+    const bool writable = folderWritable(executableFolder);
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = chooseProgramFolder(executableFolder, writable, perUser);
+    if (!writable) seedProgramFolder(executableFolder, folder);
+    return folder;
+}
+
+Principal* showMainWindow() {
+    auto* window = new Principal;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    reportAndQuitWhenLoaded(window);
+    return window;
+}
+
+Principal* enterFromCover() {
+    enterProgram(app(), dialogs(), QDate::currentDate());
+    return showMainWindow();
+}
+
+void quitFromCover() {
+    app().windows.beforeExit();
+    QCoreApplication::quit();
+}
+
+int runProgram(QApplication& application) {
+    startClock().start();
+    QCoreApplication::setOrganizationName(QStringLiteral("Trondavel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Trondavel"));
+    application.setQuitOnLastWindowClosed(false);
+
+    const QString folder = prepareProgramFolder(QCoreApplication::applicationDirPath());
+    QDir().mkpath(folder);
+    // Two programs writing the same files would lose one another's changes.
+    QLockFile lock(joinPath(folder, QStringLiteral("Trondavel.lock")));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0)) {
+        dialogs().message(MessageIcon::Warning, kWarningTitle,
+                          QStringLiteral("Trondavel ya está abierto con la carpeta de programa\n") + folder +
+                              QStringLiteral("\n\nUse la ventana que ya está abierta: dos programas abiertos a la "
+                                             "vez sobre los mismos ficheros perderían datos."));
+        return 1;
+    }
+    QDir::setCurrent(folder);
+
+    const FirstWindow first = startProgram(app(), app().tips, folder, dialogs(), QDate::currentDate());
+    registerAllWindows(app().windows);
+#ifdef TRONDAVEL_HAS_COVER
+    registerCoverWindows();
+#endif
+    if (startupBenchmark() || first == FirstWindow::Main) {
+        showMainWindow();
+    } else {
+#ifdef TRONDAVEL_HAS_COVER
+        auto* cover = new CoverScreen;
+        cover->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(cover, &CoverScreen::enterRequested, cover, [] { enterFromCover(); });
+        QObject::connect(cover, &CoverScreen::exitRequested, cover, [] { quitFromCover(); });
+        cover->show();
+#else
+        enterFromCover();
+#endif
+    }
+    const int code = application.exec();
+    app().windows.clear();
+    return code;
+}
 
 }  // namespace trondavel
