@@ -107,11 +107,32 @@ TEST(PlanDispatch, ProtectedSidesAndTotalColumnsOpenNothing) {
     EXPECT_EQ(OpenCell(c, none, P, false).action, OpenAction::Ignore);
 }
 
+TEST(PlanDispatch, ListViewSlotsOpenLikeGridCells) {
+    Campaign c;
+    c.CurrentMesocycle = 2;
+    c.CurrentWeek = 1;
+    c.slotText(R, planPosition(2, 1, 3, 13)) = QStringLiteral("Intervalos 5");
+    EditorContext ctx;
+    ctx.ActiveSide = R;
+    const OpenDecision filled = openListSlot(c, ctx, R, 33, 1);  // Sunday morning, slot 3
+    EXPECT_EQ(filled.action, OpenAction::OpenEditor);
+    EXPECT_EQ(filled.typeCode, 2);
+    EXPECT_EQ(ctx.SelectedRow[R], 13);
+    EXPECT_EQ(ctx.SelectedColumn[R], 3);
+    EXPECT_EQ(ctx.ActivePosition, planPosition(2, 1, 3, 13));
+    EXPECT_FALSE(ctx.OpenedFromWeekGrid);
+
+    const OpenDecision empty = openListSlot(c, ctx, R, 10, 3);  // Tuesday afternoon, slot 5
+    EXPECT_EQ(empty.action, OpenAction::ShowChooser);
+    EXPECT_EQ(ctx.ActivePosition, planPosition(2, 1, 5, 4));
+    EXPECT_EQ(openListSlot(c, ctx, R, 10, 2).action, OpenAction::Ignore);
+}
+
 TEST(PlanDispatch, ChooserPlacement) {
     EXPECT_EQ(weekChooserLeft(600, 1700, 1), 1000);
     EXPECT_EQ(weekChooserLeft(600, 1700, 3), 600 + 400 + 1699 * 2);
-    EXPECT_EQ(weekChooserTop(P), 1050);
-    EXPECT_EQ(weekChooserTop(R), 5970);
+    EXPECT_EQ(weekChooserTop(600), 1050);
+    EXPECT_EQ(weekChooserTop(5520), 5970);
     EXPECT_TRUE(typeCodeHasEditor(8));
     EXPECT_FALSE(typeCodeHasEditor(6));
     EXPECT_FALSE(typeCodeHasEditor(9));

@@ -107,12 +107,13 @@ TEST(PlanWeekGrid, Tooltips) {
     EXPECT_TRUE(emptyWeekHint(P).endsWith(QStringLiteral("entrenamientos programados")));
     EXPECT_TRUE(emptyWeekHint(R).endsWith(QStringLiteral("entrenamientos realizados")));
 
-    EXPECT_EQ(gridHoverTooltip(9000, 100), QStringLiteral("Volumen de trabajo en km"));
-    EXPECT_EQ(gridHoverTooltip(10000, 100), QStringLiteral("Acondicionamiento físico en unidades Trimps"));
-    EXPECT_EQ(gridHoverTooltip(3000, 1000),
-              QStringLiteral("Doble clic o presione una tecla para elegir un tipo de entrenamiento"));
-    EXPECT_FALSE(gridHoverTooltip(3000, 100).has_value());
-    EXPECT_FALSE(gridHoverTooltip(9500, 1000).has_value());
+    EXPECT_EQ(gridHoverTooltip(0, 6), QStringLiteral("Volumen de trabajo en km"));
+    EXPECT_EQ(gridHoverTooltip(0, 7), QStringLiteral("Acondicionamiento físico en unidades Trimps"));
+    for (int column : {0, 1, 5})
+        EXPECT_EQ(gridHoverTooltip(9, column),
+                  QStringLiteral("Doble clic o presione una tecla para elegir un tipo de entrenamiento"));
+    EXPECT_FALSE(gridHoverTooltip(0, 3).has_value());
+    EXPECT_FALSE(gridHoverTooltip(4, 6).has_value());
 }
 
 TEST(PlanWeekGrid, OneLoadCellOfBothGridsIsHighlighted) {

@@ -1,5 +1,6 @@
 #include "plan/dispatch.h"
 
+#include "plan/list_view.h"
 #include "plan/week_grid.h"
 
 namespace trondavel {
@@ -32,6 +33,19 @@ OpenDecision OpenCell(const Campaign& campaign, EditorContext& ctx, PlanSide sid
     return {OpenAction::OpenEditor, ctx.ActiveTypeCode};
 }
 
+OpenDecision openListSlot(const Campaign& campaign, EditorContext& ctx, PlanSide side, int listRow, int listColumn) {
+    const auto slot = listSlotAt(listRow, listColumn);
+    if (!slot) return {};
+    ctx.ActiveSide = side;
+    ctx.SelectedRow[side] = slot->gridRow;
+    ctx.SelectedColumn[side] = slot->slot;
+    ctx.ActivePosition = activePositionFor(campaign, ctx, side);
+    const QString& text = campaign.slotText(side, ctx.ActivePosition);
+    if (text.isEmpty()) return {OpenAction::ShowChooser, 0};
+    ctx.ActiveTypeCode = typeCodeForSlotText(text);
+    return {OpenAction::OpenEditor, ctx.ActiveTypeCode};
+}
+
 ChooseDecision chooseListType(EditorContext& ctx, int row) {
     ctx.ActiveTypeCode = row;
     if (row == kSeparatorTypeCode) return {false, false, row};
@@ -47,6 +61,6 @@ int weekChooserLeft(int gridLeft, int columnWidth, int column) {
     return gridLeft + 400 + (columnWidth - 1) * (column - 1);
 }
 
-int weekChooserTop(PlanSide side) { return side == PlanSide::Realized ? 5970 : 1050; }
+int weekChooserTop(int gridTop) { return gridTop + 450; }
 
 }  // namespace trondavel

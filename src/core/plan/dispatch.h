@@ -34,6 +34,11 @@ struct OpenDecision {
 // ActiveTypeCode is set to it).
 OpenDecision OpenCell(const Campaign& campaign, EditorContext& ctx, PlanSide side, bool isProtected);
 
+// Double click or character key on a cell of the list view showing `side`: the
+// slot's side gets its selected cell and ActivePosition (the week grids' flag
+// OpenedFromWeekGrid is left alone, and no protection applies here).
+OpenDecision openListSlot(const Campaign& campaign, EditorContext& ctx, PlanSide side, int listRow, int listColumn);
+
 struct ChooseDecision {
     bool openEditor = false;
     bool hideChooser = false;
@@ -47,9 +52,10 @@ ChooseDecision ChooseType(EditorContext& ctx, PlanSide side, int row);
 ChooseDecision chooseListType(EditorContext& ctx, int row);
 
 // Place of a week grid's chooser, in twips: horizontally under the selected
-// column, vertically at a fixed height from the window top.
+// column, vertically just under the first rows of its grid.
+constexpr int kChooserWidth = 1800;
 constexpr int kChooserHeight = 2000;
 int weekChooserLeft(int gridLeft, int columnWidth, int column);
-int weekChooserTop(PlanSide side);
+int weekChooserTop(int gridTop);
 
 }  // namespace trondavel

@@ -127,13 +127,14 @@ QString emptyWeekHint(PlanSide side) {
                                 "entrenamientos programados");
 }
 
-std::optional<QString> gridHoverTooltip(int x, int y) {
-    if (y < 285) {
-        if (x >= 8955 && x < 9750) return QStringLiteral("Volumen de trabajo en km");
-        if (x >= 9750 && x <= 10545) return QStringLiteral("Acondicionamiento físico en unidades Trimps");
+std::optional<QString> gridHoverTooltip(int row, int column) {
+    if (row == 0) {
+        if (column == kKmColumn) return QStringLiteral("Volumen de trabajo en km");
+        if (column == kTrimpsColumn) return QStringLiteral("Acondicionamiento físico en unidades Trimps");
         return std::nullopt;
     }
-    if (y > 285 && x < 8955) return QStringLiteral("Doble clic o presione una tecla para elegir un tipo de entrenamiento");
+    if (row > 0 && column >= 0 && column <= kLoadColumns)
+        return QStringLiteral("Doble clic o presione una tecla para elegir un tipo de entrenamiento");
     return std::nullopt;
 }
 

@@ -97,9 +97,10 @@ QString sessionTooltip(int gridRow);  // "Sesión de mañana" on odd rows, "Sesi
 QString loadCellTooltip(const QString& cellText, int gridRow);
 // Hint shown on a grid while the whole week is empty.
 QString emptyWeekHint(PlanSide side);
-// Tooltip for the pointer at (x, y) twips from the grid's top-left corner, if that
-// place has one.
-std::optional<QString> gridHoverTooltip(int xTwips, int yTwips);
+// Tooltip for the pointer over a cell of a week grid (row 0 is the header row), if
+// that place has one: the two total headers explain themselves, the body left of
+// the totals invites to choose a type.
+std::optional<QString> gridHoverTooltip(int row, int column);
 
 // ---------------------------------------------------------------- highlight
 

@@ -47,7 +47,8 @@ WeekLayout weekLayout(const WeekLayoutInput& in) {
     }
 
     const int checkLeft = W - 3130;
-    out.check[0] = {checkLeft, H - 1200, in.checkWidth, in.checkHeight};
+    // The first box moves up when the boxes are too tall to fit 260 twips apart.
+    out.check[0] = {checkLeft, std::min(H - 1200, H - 940 - in.checkHeight), in.checkWidth, in.checkHeight};
     out.check[1] = {checkLeft, H - 940, in.checkWidth, in.checkHeight};
     int left = checkLeft - in.buttonWidth - 160;
     for (int b = kButtonSalir; b >= kButtonCargas; --b) {

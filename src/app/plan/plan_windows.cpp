@@ -1,0 +1,53 @@
+// Registers the week editor and the macrocycle dialog with the main window.
+#include "plan/plan_windows.h"
+
+#include <QPointer>
+
+#include "plan/macrocycles_dialog.h"
+#include "plan/week_editor.h"
+#include "shell/app_context.h"
+#include "shell/entry_names.h"
+#include "shell/window_registrar.h"
+
+namespace trondavel {
+
+namespace {
+
+QPointer<WeekEditor>& editorHolder() {
+    static QPointer<WeekEditor> editor;
+    return editor;
+}
+
+void registerPlanWindows(WindowRegistry& registry) {
+    registry.registerOpener(entry::Entrenamientos, [] {
+        WeekEditor* editor = ensureWeekEditor();
+        editor->show();
+        editor->raise();
+        editor->activateWindow();
+    });
+    registry.registerOpener(entry::Macrociclos, [] {
+        MacrocyclesDialog dialog(app(), app().mainWindow);
+        dialog.exec();
+    });
+    // The editor is ready, hidden, as soon as a campaign is in memory, so that the
+    // unit editors can refresh it.
+    registry.onCampaignLoaded([] { ensureWeekEditor()->storesReloaded(); });
+    registry.onCampaignClosing([] {
+        if (WeekEditor* editor = weekEditor()) editor->campaignClosing();
+    });
+    registry.onBeforeExit([] { delete editorHolder().data(); });
+}
+
+}  // namespace
+
+WeekEditor* weekEditor() { return editorHolder().data(); }
+
+WeekEditor* ensureWeekEditor() {
+    QPointer<WeekEditor>& editor = editorHolder();
+    if (!editor) editor = new WeekEditor(app(), app().mainWindow);
+    return editor.data();
+}
+
+}  // namespace trondavel
+
+TRONDAVEL_REGISTER_WINDOWS(trondavel::registerPlanWindows)
