@@ -179,8 +179,10 @@ void sky(QPainter& p, QRectF r, QColor top, QColor low) {
 
 void hills(QPainter& p, double w, double baseY, double height, QColor colour, double waves, double shift) {
     QPainterPath path(QPointF(0, baseY));
-    for (int x = 0; x <= w; x += 4) {
-        const double t = x / w;
+    const int steps = static_cast<int>(std::ceil(w / 4));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const double x = t * w;
         const double y = baseY - height * (0.55 + 0.3 * std::sin(t * waves * M_PI + shift) +
                                            0.15 * std::sin(t * waves * 2.7 * M_PI + shift * 1.7));
         path.lineTo(x, y);
