@@ -66,7 +66,15 @@ void BinaryWriter::putFixedText(const QByteArray& bytes, int n) {
 void BinaryWriter::putCodedString(const QString& text) {
     const int n = static_cast<int>(std::min<qsizetype>(text.size(), 32767));
     putInt16(static_cast<std::int16_t>(n));
-    for (int i = 0; i < n; ++i) putInt16(toCp1252(text.at(i)));
+    // One little-endian int16 per character, high byte 0, written in place.
+    const qsizetype start = buf_.size();
+    buf_.resize(start + 2 * static_cast<qsizetype>(n));
+    char* out = buf_.data() + start;
+    const QChar* in = text.constData();
+    for (int i = 0; i < n; ++i) {
+        out[2 * i] = static_cast<char>(toCp1252(in[i]));
+        out[2 * i + 1] = 0;
+    }
 }
 
 bool BinaryReader::take(void* out, int n) {
@@ -123,17 +131,21 @@ QByteArray BinaryReader::getFixedText(int n) {
 
 QString BinaryReader::getCodedString() {
     const int count = getInt16();
-    QString text;
-    if (count <= 0) return text;
-    text.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        if (data_.size() - pos_ < 2) {
-            failed_ = true;
-            pos_ = data_.size();
-            break;
-        }
-        const std::uint16_t code = static_cast<std::uint16_t>(getInt16());
-        text.append(code <= 0xFF ? fromCp1252(static_cast<std::uint8_t>(code)) : QChar(u'?'));
+    if (count <= 0) return QString();
+    // A text cut short by the end of the data keeps the characters that are there.
+    const qsizetype available = (data_.size() - pos_) / 2;
+    const qsizetype n = std::min<qsizetype>(count, available);
+    QString text(n, Qt::Uninitialized);
+    const auto* in = reinterpret_cast<const unsigned char*>(data_.constData() + pos_);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned code = in[2 * i] | (static_cast<unsigned>(in[2 * i + 1]) << 8);
+        out[i] = code <= 0xFF ? fromCp1252(static_cast<std::uint8_t>(code)) : QChar(u'?');
+    }
+    pos_ += 2 * n;
+    if (n < count) {
+        failed_ = true;
+        pos_ = data_.size();
     }
     return text;
 }
