@@ -79,8 +79,12 @@ WeekEditor::WeekEditor(AppContext& app, QWidget* parent) : QWidget(parent, Qt::W
 
 WeekEditor::~WeekEditor() {
     if (app_.planViews == this) app_.planViews = nullptr;
-    if (listView_) listView_->close();
-    if (note_) note_->close();
+    // The companions go with the editor, without calling back into it.
+    if (listView_) {
+        listView_->disconnect(this);
+        delete listView_.data();
+    }
+    delete note_.data();
 }
 
 void WeekEditor::buildControls() {
