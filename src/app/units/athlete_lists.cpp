@@ -71,7 +71,7 @@ AthleteListDialog::AthleteListDialog(Stores& stores, const Texts& t, QWidget* pa
 
     connect(list_, &QListWidget::itemClicked, this, [this] {
         if (const int i = selected()) {
-            show(i);
+            showEntry(i);
             description_->setFocus();
         }
     });
@@ -116,7 +116,6 @@ AthleteListDialog::AthleteListDialog(Stores& stores, const Texts& t, QWidget* pa
     for (QLineEdit* box : {name_, number_}) {
         box->installEventFilter(this);
     }
-    rebuild();
 }
 
 bool AthleteListDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -158,7 +157,9 @@ RouteListDialog::RouteListDialog(Stores& stores, QWidget* parent)
                          QStringLiteral("Recorridos añadidos:"), QStringLiteral("Descripción del recorrido:"),
                          QStringLiteral("Nombre del recorrido:"), QStringLiteral("Distancia = "), QStringLiteral("m."),
                          QStringLiteral("Ver recorridos")},
-                        parent) {}
+                        parent) {
+    rebuild();
+}
 
 QStringList RouteListDialog::names() const {
     QStringList out;
@@ -166,7 +167,7 @@ QStringList RouteListDialog::names() const {
     return out;
 }
 
-void RouteListDialog::show(int i) {
+void RouteListDialog::showEntry(int i) {
     const Route& r = stores_.athlete.routes[static_cast<std::size_t>(i - 1)];
     name_->setText(r.Name);
     description_->setPlainText(r.Description);
@@ -210,6 +211,7 @@ CircuitListDialog::CircuitListDialog(Stores& stores, QWidget* parent)
                         parent) {
     number_->setObjectName(QStringLiteral("TextTiempo"));
     findChild<QLabel*>(QStringLiteral("LabelTextDistancia"))->setObjectName(QStringLiteral("LabelTextTiempo"));
+    rebuild();
 }
 
 QStringList CircuitListDialog::names() const {
@@ -218,7 +220,7 @@ QStringList CircuitListDialog::names() const {
     return out;
 }
 
-void CircuitListDialog::show(int i) {
+void CircuitListDialog::showEntry(int i) {
     const StrengthCircuit& c = stores_.athlete.circuits[static_cast<std::size_t>(i - 1)];
     number_->setText(c.MinutesText);
     name_->setText(c.Name);

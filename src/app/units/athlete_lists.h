@@ -27,7 +27,7 @@ protected:
     // Rows shown in the list, in list order.
     virtual QStringList names() const = 0;
     // Entry i (1-based) into the boxes.
-    virtual void show(int index) = 0;
+    virtual void showEntry(int index) = 0;
     // Adds from the boxes; false (after the messages) when refused.
     virtual bool add() = 0;
     virtual bool modify(int index) = 0;
@@ -58,7 +58,7 @@ public:
 
 protected:
     QStringList names() const override;
-    void show(int index) override;
+    void showEntry(int index) override;
     bool add() override;
     bool modify(int index) override;
     void remove(int index) override;
@@ -74,7 +74,7 @@ public:
 
 protected:
     QStringList names() const override;
-    void show(int index) override;
+    void showEntry(int index) override;
     bool add() override;
     bool modify(int index) override;
     void remove(int index) override;
