@@ -75,6 +75,10 @@ AthleteListDialog::AthleteListDialog(Stores& stores, const Texts& t, QWidget* pa
             description_->setFocus();
         }
     });
+    // Walking the list with the keyboard shows each entry too.
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && list_->hasFocus()) showEntry(row + 1);
+    });
     connect(addButton, &QPushButton::clicked, this, [this] {
         if (selected() > 0) {
             clearBoxes();

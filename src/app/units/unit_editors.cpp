@@ -1,5 +1,6 @@
 #include "units/unit_editors.h"
 
+#include "physiology/progressive_test.h"
 #include "plan/unit_editor_link.h"
 #include "shell/app_context.h"
 #include "shell/entry_names.h"
@@ -54,6 +55,9 @@ void registerUnitEditors(WindowRegistry& registry) {
     setUnitEditorOpener(&openUnitEditor);
     registry.registerOpener(entry::Recorridos, [] { openRouteList(app(), app().mainWindow); });
     registry.registerOpener(entry::Circuitos, [] { openCircuitList(app(), app().mainWindow); });
+    // The editors read the latest test's level paces and its maximum heart rate
+    // from the moment a campaign is open.
+    registry.onCampaignLoaded([] { applyLatestTestResults(app().stores); });
 }
 }  // namespace
 

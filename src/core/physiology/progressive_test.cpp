@@ -143,9 +143,11 @@ void applyLatestTestResults(Stores& stores) {
     ProgressiveTest& test = stores.campaign.tests[std::min<int>(stores.campaign.TestCount, kMaxTests)];
     const auto table = levelTableOf(test);
     if (!table) return;
+    // Values already stored were computed the same way when the test was entered;
+    // only missing ones are filled, so a reopened campaign keeps its figures exactly.
     for (int i = 1; i <= kLevels; ++i) {
-        test.LevelPercent[i] = static_cast<int16>(table->percent[i - 1]);
-        test.LevelPace[i] = table->levelPace[i - 1];
+        if (test.LevelPercent[i] == 0) test.LevelPercent[i] = static_cast<int16>(table->percent[i - 1]);
+        if (test.LevelPace[i] == 0) test.LevelPace[i] = table->levelPace[i - 1];
     }
     stores.athlete.MaxHeartRate = static_cast<int16>(table->maxHeartRate);
 }

@@ -54,7 +54,7 @@ struct TestLevelTable {
 std::optional<TestLevelTable> levelTableOf(const ProgressiveTest& test);
 
 // Writes the results of the latest test into the stores: missing percentages get
-// their defaults, the level paces are recomputed and the athlete's maximum heart
+// their defaults, missing level paces are computed and the athlete's maximum heart
 // rate becomes the test's (without marking the athlete changed). Does nothing
 // when there is no test with results.
 void applyLatestTestResults(Stores& stores);
