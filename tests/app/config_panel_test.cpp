@@ -113,3 +113,23 @@ TEST_F(Panel, DisabledGroupsOpenNothing) {
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(p.selectedGroup(), 0);
 }
+
+TEST_F(Panel, KeyboardMovesTheSelectionButOpeningSelectsNothing) {
+    registerAll();
+    ConfigPanel p;
+    p.show();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    EXPECT_EQ(p.selectedGroup(), 0);
+    EXPECT_FALSE(p.highlightBar()->isVisibleTo(&p));
+    QTest::keyClick(&p, Qt::Key_Tab);
+    ASSERT_TRUE(p.group(2)->hasFocus());
+    EXPECT_EQ(p.selectedGroup(), 2);
+    QTest::keyClick(p.group(2), Qt::Key_Up);
+    EXPECT_EQ(p.selectedGroup(), 1);
+    QTest::keyClick(p.group(1), Qt::Key_Down);
+    EXPECT_EQ(p.selectedGroup(), 2);
+    EXPECT_EQ(p.highlightBar()->y(), p.group(2)->y());
+    QTest::keyClick(p.group(2), Qt::Key_Up);
+    EXPECT_EQ(p.selectedGroup(), 1);
+}

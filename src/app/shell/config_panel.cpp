@@ -1,6 +1,7 @@
 #include "shell/config_panel.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -103,7 +104,9 @@ bool ConfigGroup::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ConfigGroup::focusInEvent(QFocusEvent* event) {
-    emit selected(number_);
+    // Reaching a group with the keyboard selects it like a click; the focus the
+    // panel gives itself when it opens selects nothing.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) emit selected(number_);
     update();
     QFrame::focusInEvent(event);
 }
@@ -172,6 +175,7 @@ ConfigPanel::ConfigPanel(QWidget* parent) : QDialog(parent) {
             for (int n2 = from + step; n2 >= 1 && n2 <= 4; n2 += step)
                 if (group(n2)->isEnabled()) {
                     group(n2)->setFocus(Qt::TabFocusReason);
+                    selectGroup(n2);
                     return;
                 }
         });
