@@ -3,6 +3,7 @@
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
+    trondavel::noteProgramStart();
     QApplication application(argc, argv);
     return trondavel::runProgram(application);
 }

@@ -87,8 +87,10 @@ void quitFromCover() {
     QCoreApplication::quit();
 }
 
+void noteProgramStart() { startClock().start(); }
+
 int runProgram(QApplication& application) {
-    startClock().start();
+    if (!startClock().isValid()) startClock().start();
     QCoreApplication::setOrganizationName(QStringLiteral("Trondavel"));
     QCoreApplication::setApplicationName(QStringLiteral("Trondavel"));
     application.setQuitOnLastWindowClosed(false);
@@ -112,7 +114,12 @@ int runProgram(QApplication& application) {
 #ifdef TRONDAVEL_HAS_COVER
     registerCoverWindows();
 #endif
-    if (startupBenchmark() || first == FirstWindow::Main) {
+    if (startupBenchmark()) {
+        if (first == FirstWindow::Main || app().stores.settings.FirstStartDone != 0)
+            showMainWindow();
+        else
+            enterFromCover();
+    } else if (first == FirstWindow::Main) {
         showMainWindow();
     } else {
 #ifdef TRONDAVEL_HAS_COVER
