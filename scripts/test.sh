@@ -12,6 +12,6 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRONDAVEL_SANITIZE=ON \
       -DTRONDAVEL_BUILD_APP=OFF -DTRONDAVEL_BUILD_BENCHMARKS=OFF
-cmake --build build-asan --target core_tests trondavel-cli
+cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
