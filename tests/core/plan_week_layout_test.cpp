@@ -45,6 +45,17 @@ TEST(PlanWeekLayout, GridsChartsAndButtonsFollowTheWindowSize) {
         EXPECT_EQ(l.buttons[static_cast<std::size_t>(b)].right(), l.buttons[static_cast<std::size_t>(b) + 1].left);
 }
 
+TEST(PlanWeekLayout, WideOrTallCheckBoxesStayInsideTheWindow) {
+    WeekLayoutInput in = window(12000, 12000);
+    in.checkWidth = 3600;
+    in.checkHeight = 300;
+    const WeekLayout l = weekLayout(in);
+    EXPECT_LE(l.check[0].right(), 12000);
+    EXPECT_LE(l.check[0].bottom(), l.check[1].top);
+    EXPECT_EQ(l.check[1].top, 12000 - 940);
+    EXPECT_LE(l.buttons[kButtonSalir].right(), l.check[0].left);
+}
+
 TEST(PlanWeekLayout, TinyWindowsKeepTheGridsVisible) {
     const WeekLayout l = weekLayout(window(3000, 2000));
     EXPECT_EQ(l.grid[0].height, 61);

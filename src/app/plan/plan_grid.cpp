@@ -29,6 +29,12 @@ PlanGrid::PlanGrid(const QString& objectName, QWidget* parent) : QTableWidget(pa
     setAccessibleName(objectName);
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // Rows and columns take exactly the sizes they are given.
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setMinimumSectionSize(1);
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);

@@ -15,7 +15,7 @@ WeekChartView::WeekChartView(const QString& objectName, QWidget* parent) : QChar
     setRenderHint(QPainter::Antialiasing);
     auto* chart = new QChart;
     chart->legend()->hide();
-    chart->setMargins(QMargins(2, 14, 2, 2));
+    chart->setMargins(QMargins(0, 8, 2, 0));
     chart->setBackgroundRoundness(0);
     programmed_ = new QBarSet(QStringLiteral("Programado"));
     realized_ = new QBarSet(QStringLiteral("Realizado"));
@@ -32,6 +32,8 @@ WeekChartView::WeekChartView(const QString& objectName, QWidget* parent) : QChar
     axisX_->setLabelsFont(small);
     axisY_->setLabelsFont(small);
     axisY_->setLabelFormat(QStringLiteral("%d"));
+    axisY_->setTruncateLabels(false);
+    axisX_->setTruncateLabels(false);
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
     series->attachAxis(axisX_);

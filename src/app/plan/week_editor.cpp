@@ -28,7 +28,7 @@ namespace {
 constexpr int kChartWidth = 4000;
 constexpr int kChartHeight = 1900;
 // Designed window size in twips.
-constexpr int kDefaultWidth = 14000;
+constexpr int kDefaultWidth = 15300;
 constexpr int kDefaultHeight = 12000;
 
 QLabel* makeText(QWidget* parent, const QString& name, const QString& text = QString()) {
@@ -68,6 +68,8 @@ WeekEditor::WeekEditor(AppContext& app, QWidget* parent) : QWidget(parent, Qt::W
     paintCell(GridCell{PlanSide::Programmed, 1, 1}, true);
 
     ShowWeek();
+    RedrawWeekCharts();
+    textTemporada_->setText(campaignTitleText(currentCampaignName(app_.stores)));
     app_.editor.ActiveSide = PlanSide::Programmed;
     updatePasteItems();
     noteProgrammed_->hide();
@@ -107,6 +109,10 @@ void WeekEditor::buildControls() {
         tab->setExpanding(false);
         tab->setDrawBase(false);
         tab->setUsesScrollButtons(true);
+        tab->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 4px; border: 1px solid #a0a0a0; "
+                                          "background: #e4e4e4; margin-right: -1px; }"
+                                          "QTabBar::tab:selected { background: #ffffff; font-weight: bold; }"
+                                          "QTabBar::tab:focus { border: 1px dotted #000000; }"));
         tab->setFocusPolicy(Qt::StrongFocus);
         connect(tab, &QTabBar::currentChanged, this, [this] { tabChanged(); });
     }

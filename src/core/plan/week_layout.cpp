@@ -17,9 +17,11 @@ WeekLayout weekLayout(const WeekLayoutInput& in) {
     out.programmedTitle = {gridWidth / 2 - in.programmedTitleWidth / 2 + 600, 330, in.programmedTitleWidth,
                            in.textHeight};
     out.campaignTitle = {gridWidth / 2 - in.campaignTitleWidth / 2 + 400, 60, in.campaignTitleWidth, in.textHeight};
-    out.weekIndex = {gridWidth / 2 - gridWidth / 4 - in.weekIndexWidth / 2 + 1200, 330, in.weekIndexWidth,
+    // The week texts share the top line with the campaign name, left and right of
+    // it, so that the centred grid title below has its line to itself.
+    out.weekIndex = {gridWidth / 2 - gridWidth / 4 - in.weekIndexWidth / 2 + 1200, 60, in.weekIndexWidth,
                      in.textHeight};
-    out.weekTitle = {gridWidth / 2 + gridWidth / 4 - in.weekTitleWidth / 2, 330, in.weekTitleWidth, in.textHeight};
+    out.weekTitle = {gridWidth / 2 + gridWidth / 4 - in.weekTitleWidth / 2, 60, in.weekTitleWidth, in.textHeight};
 
     const int chartTop = H / 2 - in.chartHeight / 2 - 460;
     out.chart[0] = {W / 2 - in.chartWidth - 230, chartTop, in.chartWidth, in.chartHeight};
@@ -46,7 +48,8 @@ WeekLayout weekLayout(const WeekLayoutInput& in) {
         }
     }
 
-    const int checkLeft = W - 3130;
+    // The boxes keep 3130 twips from the right edge unless their captions need more.
+    const int checkLeft = std::min(W - 3130, W - in.checkWidth - 90);
     // The first box moves up when the boxes are too tall to fit 260 twips apart.
     out.check[0] = {checkLeft, std::min(H - 1200, H - 940 - in.checkHeight), in.checkWidth, in.checkHeight};
     out.check[1] = {checkLeft, H - 940, in.checkWidth, in.checkHeight};
