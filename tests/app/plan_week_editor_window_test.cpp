@@ -9,7 +9,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTabBar>
+#include <QApplication>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "plan/plan_grid.h"
@@ -373,6 +376,28 @@ TEST_F(WeekEditorWindow, WeekChartsFollowTheCurrentMesocycle) {
     EXPECT_EQ(km->value(2, R), 61);
     EXPECT_EQ(find<WeekChartView>("ChartFuerza")->axisMaximum(), 1000);
     EXPECT_EQ(find<QLabel>("TextProgramado")->text(), QStringLiteral("TRABAJO PROGRAMADO Y REALIZADO"));
+}
+
+TEST_F(WeekEditorWindow, ChoosingATypeOpensTheRealEditorAndCancellingLeavesTheSlotEmpty) {
+    registerAllWindows(app().windows);  // installs the unit editors
+    open();
+    doubleClick(P, 5, 3);
+    TypeChooser* list = find<TypeChooser>("Lista1");
+    ASSERT_TRUE(list->isVisible());
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            seen = dialog->objectName();
+            static_cast<QDialog*>(dialog)->reject();
+        }
+    });
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(seen, QStringLiteral("FrmContinua"));
+    EXPECT_EQ(app().editor.ActiveTypeCode, 1);
+    EXPECT_TRUE(grid(P)->cellText(5, 3).isEmpty());
+    EXPECT_EQ(app().stores.campaign.units[P].continuous.count(), 0);
+    EXPECT_FALSE(app().stores.CampaignModified);
+    EXPECT_FALSE(list->isVisible());
 }
 
 TEST_F(WeekEditorWindow, RegistersWithTheMainWindowEntries) {
