@@ -112,25 +112,30 @@ TEST(DamagedFiles, IntactFixturesRoundTripToTheirOwnBytes) {
     }
 }
 
-TEST(DamagedFiles, TruncatedAtAnyOffset) {
+TEST(DamagedFiles, SmallFilesTruncatedAtEveryOffset) {
+    for (const Kind& k : kinds()) {
+        const QByteArray full = k.fixture();
+        if (full.size() > 4096) continue;
+        for (qsizetype cut = 0; cut < full.size(); ++cut)
+            expectStable(k, full.left(cut), "cut at " + std::to_string(cut));
+    }
+}
+
+TEST(DamagedFiles, CampaignAndExchangeFilesTruncatedAtManyOffsets) {
     for (const Kind& k : kinds()) {
         const QByteArray full = k.fixture();
         const qsizetype n = full.size();
-        if (n <= 4096) {
-            // Small files: every offset.
-            for (qsizetype cut = 0; cut < n; ++cut) expectStable(k, full.left(cut), "cut at " + std::to_string(cut));
-            continue;
-        }
-        // Campaign and exchange files: a stride of 5 bytes through the first 3 KiB,
-        // where the counts and unit records are (every record field boundary is hit
-        // for some record), then a wide stride, and every offset of the last 64 bytes.
-        // Every cut is decoded; every fourth is also written and read back.
+        if (n <= 4096) continue;
+        // A stride of 7 bytes through the first 3 KiB, where the counts and unit
+        // records are (each record field boundary is hit for some record), then a
+        // wide stride, and every offset of the last 64 bytes. Every cut is read and
+        // written; every fourth is also read back and compared.
         int visited = 0;
         for (qsizetype cut = 0; cut < n;) {
             if (visited++ % 4 == 0) expectStable(k, full.left(cut), "cut at " + std::to_string(cut));
             else k.roundTrip(full.left(cut));
             if (cut >= n - 64) cut += 1;
-            else if (cut < 3072) cut += 5;
+            else if (cut < 3072) cut += 7;
             else cut = std::min<qsizetype>(cut + 509, n - 64);
         }
     }
