@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include "fixtures.h"
 #include "storage/file_io.h"
 
@@ -34,6 +36,20 @@ TEST(SaveWholeFile, MissingFolderAndFolderInTheWayFail) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("carpeta")));
     EXPECT_FALSE(saveWholeFile(dir.filePath(QStringLiteral("carpeta")), QByteArray("x")));
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("carpeta"))).isDir());
+}
+
+TEST(SaveWholeFile, WritableFileInAReadOnlyFolderIsOverwrittenInPlace) {
+    if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("programa"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Datos.dat");
+    ASSERT_TRUE(fx::writeFile(path, QByteArray(100, 'x')));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_TRUE(saveWholeFile(path, QByteArray("nuevo")));
+    EXPECT_EQ(fx::readFile(path), QByteArray("nuevo"));
+    EXPECT_FALSE(saveWholeFile(folder + QStringLiteral("/otro.dat"), QByteArray("x")));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(ReadWholeFile, MissingFileOrFolderGivesNothing) {

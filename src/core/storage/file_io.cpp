@@ -25,6 +25,9 @@ bool saveWholeFile(const QString& path, const QByteArray& data) {
         (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)))
         return false;
     QSaveFile f(path);
+    // A writable file in a folder where no new file may be made (a shared program
+    // folder) is overwritten in place, as the program always did.
+    f.setDirectWriteFallback(true);
     if (!f.open(QIODevice::WriteOnly)) return false;
     if (f.write(data) != data.size()) {
         f.cancelWriting();
