@@ -208,6 +208,12 @@ TEST_F(Continuous, ARouteSetsTheDistanceAndDerivesTheLevel) {
     ed.chooseMode(3);
     ASSERT_TRUE(ed.accept(&views).accepted());
     EXPECT_EQ(stores.campaign.units.realized.continuous.at(1).RouteIndex, 1);
+
+    // Reopened, the stored single-precision distance reads as typed.
+    ContinuousEditor again(stores, ctx);
+    EXPECT_EQ(again.kmText(), QStringLiteral("3.2"));
+    EXPECT_EQ(again.routeRow(), 1);
+    EXPECT_EQ(again.mode(), 3);
 }
 
 TEST_F(Continuous, ModeOptionsEnableTheirBoxes) {

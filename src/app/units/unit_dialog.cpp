@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -153,6 +154,16 @@ UnitDialogFrame::UnitDialogFrame(const QString& objectName, const QString& capti
     outer->addLayout(foot);
     connect(accept_, &QPushButton::clicked, this, [this] { onAccept(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void UnitDialogFrame::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Unit editors open in the middle of the screen.
+    if (QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 void UnitDialogFrame::reject() {

@@ -60,6 +60,7 @@ public:
     bool isClosing() const { return closing_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // "Aceptar" and "Cancelar" of the editor; onCancel runs once, for every way of closing.
     virtual void onAccept() = 0;
     virtual void onCancel() = 0;

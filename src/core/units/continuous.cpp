@@ -46,7 +46,7 @@ ContinuousEditor::ContinuousEditor(Stores& stores, EditorContext& ctx) : session
         mode_ = 1;
     } else {
         time_ = formatHms(u.Duration);
-        km_ = u.Km != 0 ? numberText(static_cast<double>(u.Km)) : QString();
+        km_ = u.Km != 0 ? singleText(u.Km) : QString();
         level_ = u.Level;
         mode_ = u.EntryMode >= 1 && u.EntryMode <= 3 ? u.EntryMode : 1;
         note_ = u.Note;
