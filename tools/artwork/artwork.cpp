@@ -156,18 +156,29 @@ void runnerFrames() {
 // ------------------------------------------------------------------ landscapes
 
 void cloud(QPainter& p, QPointF c, double size, int alpha) {
-    p.setPen(Qt::NoPen);
-    const QPointF puffs[] = {{-1.0, 0.15}, {-0.45, -0.25}, {0.15, -0.4}, {0.7, -0.1}, {1.05, 0.2}, {0.0, 0.2}};
-    const double radii[] = {0.45, 0.6, 0.7, 0.55, 0.4, 0.6};
-    for (int i = 0; i < 6; ++i) {
-        const QPointF at = c + puffs[i] * size;
-        QRadialGradient g(at, radii[i] * size);
-        g.setColorAt(0.0, QColor(255, 255, 255, alpha));
-        g.setColorAt(0.7, QColor(255, 255, 255, alpha * 3 / 4));
-        g.setColorAt(1.0, QColor(255, 255, 255, 0));
-        p.setBrush(g);
-        p.drawEllipse(at, radii[i] * size, radii[i] * size * 0.8);
+    // One outline made of overlapping puffs with a flat base, filled white with a
+    // faint blue-grey belly, and a soft rim drawn as wide, faint strokes.
+    const QPointF puffs[] = {{-1.0, 0.1}, {-0.55, -0.25}, {0.0, -0.45}, {0.55, -0.3}, {1.0, 0.05}, {0.25, 0.0},
+                             {-0.3, 0.05}, {0.65, 0.1}};
+    const double radii[] = {0.42, 0.55, 0.62, 0.5, 0.38, 0.5, 0.5, 0.4};
+    QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
+    for (int i = 0; i < 8; ++i) shape.addEllipse(c + puffs[i] * size, radii[i] * size, radii[i] * size * 0.85);
+    QPainterPath base;
+    base.addRect(QRectF(c.x() - 1.6 * size, c.y() + 0.32 * size, 3.2 * size, 2 * size));
+    shape = shape.simplified().subtracted(base);
+    p.setBrush(Qt::NoBrush);
+    for (int w = 4; w >= 1; --w) {
+        p.setPen(QPen(QColor(255, 255, 255, alpha / 10), w * size * 0.06, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(shape);
     }
+    QLinearGradient fill(c + QPointF(0, -0.9 * size), c + QPointF(0, 0.35 * size));
+    fill.setColorAt(0, QColor(255, 255, 255, alpha));
+    fill.setColorAt(0.65, QColor(250, 252, 255, alpha));
+    fill.setColorAt(1, QColor(214, 226, 240, alpha));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(shape);
 }
 
 void sky(QPainter& p, QRectF r, QColor top, QColor low) {
