@@ -158,7 +158,7 @@ void ListViewWindow::openSlot() {
         const int chooserHeight = grid_->twipsToPixels(kListChooserHeight);
         const int top = std::min(grid_->twipsToPixels(listChooserTop(remembered_[0])), height() - chooserHeight);
         chooser_->setGeometry(grid_->twipsToPixels(listChooserLeft(remembered_[1])), top,
-                              grid_->twipsToPixels(kListChooserWidth), chooserHeight);
+                              chooser_->widthFor(grid_->twipsToPixels(kListChooserWidth)), chooserHeight);
         chooser_->show();
         chooser_->raise();
         chooser_->setCurrentRow(0);

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 #include "plan/week_grid.h"
 
 namespace trondavel {
@@ -11,7 +13,12 @@ TypeChooser::TypeChooser(const QString& objectName, QWidget* parent) : QListWidg
     setAccessibleName(QStringLiteral("Tipo de entrenamiento"));
     setStyleSheet(QStringLiteral("QListWidget { background: #%1; }").arg(kLoadCellColour, 6, 16, QLatin1Char('0')));
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit rowChosen(row(item) + 1); });
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     hide();
+}
+
+int TypeChooser::widthFor(int minimum) const {
+    return std::max(minimum, sizeHintForColumn(0) + 2 * frameWidth() + 4);
 }
 
 void TypeChooser::fill(const QStringList& rows) {

@@ -10,6 +10,8 @@ class TypeChooser : public QListWidget {
 public:
     TypeChooser(const QString& objectName, QWidget* parent);
     void fill(const QStringList& rows);
+    // Width that shows every row whole, at least `minimum` pixels.
+    int widthFor(int minimum) const;
 
 signals:
     void rowChosen(int row);  // 1-based

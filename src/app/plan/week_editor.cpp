@@ -34,7 +34,6 @@ constexpr int kDefaultHeight = 12000;
 QLabel* makeText(QWidget* parent, const QString& name, const QString& text = QString()) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setAccessibleName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -136,6 +135,8 @@ void WeekEditor::buildControls() {
 
     chartTrabajo_ = new WeekChartView(QStringLiteral("ChartTrabajo"), this);
     chartFuerza_ = new WeekChartView(QStringLiteral("ChartFuerza"), this);
+    chartTrabajo_->setAccessibleName(captionTrabajo_->text());
+    chartFuerza_->setAccessibleName(captionFuerza_->text());
     captionTrabajo_->raise();
     captionFuerza_->raise();
 
@@ -390,7 +391,7 @@ void WeekEditor::OpenCell(PlanSide side) {
                                        ? defaultTrainingTypeNames()
                                        : app_.stores.settings.TrainingTypeNames,
                                    kWeekChooserSeparatorLength));
-        list->setGeometry(g->twipsToPixels(left), g->twipsToPixels(top), g->twipsToPixels(kChooserWidth),
+        list->setGeometry(g->twipsToPixels(left), g->twipsToPixels(top), list->widthFor(g->twipsToPixels(kChooserWidth)),
                           g->twipsToPixels(kChooserHeight));
         list->show();
         list->raise();
