@@ -334,10 +334,22 @@ TEST_F(WeekEditorWindow, LeavingHidesAndClosingFromTheFrameDestroys) {
     EXPECT_EQ(app().editor.SelectedRow[P], 3);  // kept between visits
     EXPECT_EQ(app().planViews, editor_.data());
     editor_->show();
+    editor_->showContextMenu(P, QPoint(5, 5));
+    action("MenúCopiarSemana")->trigger();
+    EXPECT_TRUE(action("MenúPegarSemana")->isEnabled());  // a pending copy survives hiding
+    editor_->contextMenu()->hide();
     editor_->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editor_.isNull());
     EXPECT_EQ(app().planViews, nullptr);
+
+    // The next opening starts afresh: first cell, no pending copy.
+    open();
+    EXPECT_FALSE(action("MenúPegarSemana")->isEnabled());
+    EXPECT_EQ(app().editor.SelectedRow[P], 1);
+    EXPECT_EQ(app().editor.SelectedColumn[P], 1);
+    EXPECT_EQ(grid(P)->cellColour(1, 1), 0x8080FFu);
+    EXPECT_EQ(grid(P)->cellColour(3, 3), 0xFFC080u);
 }
 
 TEST_F(WeekEditorWindow, ButtonsCarryTheirTooltipsAndThoseWithoutWindowsAreDisabled) {

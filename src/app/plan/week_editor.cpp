@@ -65,6 +65,11 @@ WeekEditor::WeekEditor(AppContext& app, QWidget* parent) : QWidget(parent, Qt::W
     }
     highlight_.reset();
     paintCell(GridCell{PlanSide::Programmed, 1, 1}, true);
+    // A new editor starts on cell (1, 1) of both grids.
+    for (PlanSide side : kSides) {
+        app_.editor.SelectedRow[side] = 1;
+        app_.editor.SelectedColumn[side] = 1;
+    }
 
     ShowWeek();
     RedrawWeekCharts();
