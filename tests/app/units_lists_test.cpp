@@ -41,6 +41,7 @@ TEST_F(AthleteLists, RoutesAreCheckedAddedChangedAndRemoved) {
     d.show();
     EXPECT_FALSE(child<QPushButton>(&d, "Ver")->isEnabled());
     EXPECT_EQ(child<QPushButton>(&d, "Ver")->text(), QStringLiteral("Ver recorridos"));
+    EXPECT_EQ(d.findChild<QPushButton*>(QStringLiteral("Ayuda")), nullptr);
 
     // A length that passes the range but does not fit the stored field.
     fill(&d, "TextDistancia", QStringLiteral("Monte"), QStringLiteral("Subida"), QStringLiteral("40000"));
@@ -83,6 +84,7 @@ TEST_F(AthleteLists, CircuitsAreCapitalisedAndSortedWhenAdded) {
     CircuitListDialog d(stores);
     d.show();
     EXPECT_TRUE(d.windowTitle().isEmpty());
+    EXPECT_NE(d.findChild<QPushButton*>(QStringLiteral("Ayuda")), nullptr);
     for (const char* name : {"fuerza", "abdominales", "Core"}) {
         fill(&d, "TextTiempo", QString::fromUtf8(name), QStringLiteral("ejercicios"), QStringLiteral("20"));
         click(&d, "Añadir");

@@ -62,11 +62,15 @@ AthleteListDialog::AthleteListDialog(Stores& stores, const Texts& t, QWidget* pa
     auto* removeButton = namedButton(QStringLiteral("Eliminar"), QStringLiteral("Eliminar"), this);
     auto* view = namedButton(QStringLiteral("Ver"), t.viewButton, this);
     view->setEnabled(false);  // the report viewer is not part of this program yet
-    auto* help = namedButton(QStringLiteral("Ayuda"), QStringLiteral("Ayuda"), this);
-    help->setToolTip(QStringLiteral("Ayuda"));
-    help->setEnabled(false);
+    for (QPushButton* b : {addButton, modifyButton, removeButton, view}) buttons->addWidget(b);
+    if (t.helpButton) {
+        auto* help = namedButton(QStringLiteral("Ayuda"), QStringLiteral("Ayuda"), this);
+        help->setToolTip(QStringLiteral("Ayuda"));
+        help->setEnabled(false);  // the help viewer is not part of this program yet
+        buttons->addWidget(help);
+    }
     auto* leave = namedButton(QStringLiteral("Salir"), QStringLiteral("Salir"), this);
-    for (QPushButton* b : {addButton, modifyButton, removeButton, view, help, leave}) buttons->addWidget(b);
+    buttons->addWidget(leave);
     g->addLayout(buttons, 7, 0, 1, 4);
 
     connect(list_, &QListWidget::itemClicked, this, [this] {
@@ -211,7 +215,7 @@ CircuitListDialog::CircuitListDialog(Stores& stores, QWidget* parent)
                          QStringLiteral("Descripción del circuito para desarrollo de fuerza"), QStringLiteral("Nombre:"),
                          QStringLiteral("Tiemplo aproximado en completarse:"),
                          QStringLiteral("(Minutos en formato de número entero)"),
-                         QStringLiteral("Ver circuitos de ejercicios de fuerza")},
+                         QStringLiteral("Ver circuitos de ejercicios de fuerza"), true},
                         parent) {
     number_->setObjectName(QStringLiteral("TextTiempo"));
     findChild<QLabel*>(QStringLiteral("LabelTextDistancia"))->setObjectName(QStringLiteral("LabelTextTiempo"));

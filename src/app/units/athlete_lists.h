@@ -21,6 +21,7 @@ public:
 protected:
     struct Texts {
         QString objectName, caption, listLabel, descriptionLabel, nameLabel, numberLabel, numberAfter, viewButton;
+        bool helpButton = false;
     };
     AthleteListDialog(Stores& stores, const Texts& texts, QWidget* parent);
 
