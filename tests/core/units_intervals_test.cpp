@@ -127,6 +127,23 @@ TEST_F(Intervals, ActiveRecoveryNeedsARecoveryTimeAndAddsJoggedKm) {
     EXPECT_FLOAT_EQ(stores.campaign.SessionKm.programmed[1], 2.66f);
 }
 
+TEST_F(Intervals, WithATestTheJoggedRecoveryRunsAtTheReferencePaceTimesOnePointSix) {
+    addTest();  // reference 3:50 = 230 s; curve 120 + (360 - x) / 2; maximum 185
+    IntervalEditor ed(stores, ctx);
+    ed.setDistanceText(QStringLiteral("400"));
+    ed.setRepetitionsText(QStringLiteral("5"));
+    ed.setRecoveryText(QStringLiteral("01:00"));
+    ed.setActiveRecovery(true);
+    // Effort at the test's Láctico 1 pace: 230 x 0.85 = 195.5 s per km.
+    EXPECT_NEAR(ed.times().effort * 86400, 2 * 195.5, 1e-6);
+    ASSERT_TRUE(ed.accept(&views).accepted());
+    const IntervalRunUnit& u = stores.campaign.units.programmed.intervals.at(1);
+    EXPECT_FLOAT_EQ(u.ActiveRecoveryKm, 0.65f);  // 240 s / 368 s per km
+    const double jogF = (116 - 55) / 130.0;
+    const double expected = UnitTrimps(stores, ed.times().effort, 5) + trimpsOfFraction(1, 4, jogF);
+    EXPECT_EQ(u.Trimps, storedTrimps(expected));
+}
+
 TEST_F(Intervals, ReopeningShowsTheStoredUnitAndCancelRestoresIt) {
     {
         IntervalEditor ed(stores, ctx);
