@@ -17,8 +17,8 @@ long long timeValueToSeconds(double timeValue);
 QString formatHms(double timeValue);
 // "mm:ss" of a duration (minutes include whole hours).
 QString formatMmSs(double timeValue);
-// Reads "h:mm:ss", "h:mm" or "mm:ss"-style texts made of digits and colons into a
-// day fraction; nullopt when the text is not such a time.
+// Reads a duration typed as "h:mm:ss" or "mm:ss" (two fields are minutes and
+// seconds) into a day fraction; nullopt when the text is not such a time.
 std::optional<double> parseDuration(const QString& text);
 
 // Calendar dates <-> OLE date values (integer part only).
