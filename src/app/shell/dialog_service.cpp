@@ -162,9 +162,11 @@ std::optional<QString> ScriptedDialogService::nextPath(const QString& kind, cons
         script.unscripted(kind + QStringLiteral(" sin respuesta preparada: ") + title);
         return std::nullopt;
     }
-    auto p = paths.front();
+    const bool chosen = paths.front().has_value();
+    const QString path = chosen ? *paths.front() : QString();
     paths.pop_front();
-    return p;
+    if (!chosen) return std::nullopt;
+    return path;
 }
 
 std::optional<QString> ScriptedDialogService::openFile(const QString& title, const QString&, const QString& filter,

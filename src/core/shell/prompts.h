@@ -59,9 +59,11 @@ public:
             fail(QStringLiteral("caja de texto sin respuesta preparada: ") + prompt);
             return std::nullopt;
         }
-        auto v = inputs.front();
+        const bool typed = inputs.front().has_value();
+        const QString text = typed ? *inputs.front() : QString();
         inputs.pop_front();
-        return v;
+        if (!typed) return std::nullopt;
+        return text;
     }
     int count(const QString& kind) const {
         int n = 0;
