@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -290,4 +291,16 @@ TEST_F(MainWindowTest, StartFromTheCoverCreatesTheFilesAndShowsTheMainWindow) {
     EXPECT_TRUE(main->exitWithSaving());
     EXPECT_EQ(decodeSettings(bytesOf(fresh.filePath(QStringLiteral("Datos.dat")))).FirstStartDone, 1);
     EXPECT_TRUE(QFile::exists(fresh.filePath(QStringLiteral("Copia/Datos.seg"))));
+}
+
+TEST_F(MainWindowTest, MaximisingPutsTheWindowBackToItsFixedSize) {
+    open();
+    window->show();
+    const QSize normal = window->size();
+    window->setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window->size(), normal);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
 }

@@ -91,7 +91,6 @@ void noteProgramStart() { startClock().start(); }
 
 int runProgram(QApplication& application) {
     if (!startClock().isValid()) startClock().start();
-    QCoreApplication::setOrganizationName(QStringLiteral("Trondavel"));
     QCoreApplication::setApplicationName(QStringLiteral("Trondavel"));
     application.setQuitOnLastWindowClosed(false);
 
