@@ -167,6 +167,21 @@ TEST_F(ShellCommands, NewCampaignCancelledEmptyOrBadNameChangesNothing) {
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.Cmp")}, QDir::Files).size(), 1);
 }
 
+TEST_F(ShellCommands, NewCampaignOnTheFileOfAnotherAsksBeforeReplacingIt) {
+    makeInstallation({QStringLiteral("2015")});
+    const QByteArray before = bytesOf(file(QStringLiteral("Atleta 2015.Cmp")));
+    prompter.inputs = {QStringLiteral("2015")};
+    prompter.answers = {Answer::No};
+    EXPECT_EQ(newCampaign(st, prompter, kToday), CampaignChange::None);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("2015")});
+    EXPECT_EQ(bytesOf(file(QStringLiteral("Atleta 2015.Cmp"))), before);
+    prompter.inputs = {QStringLiteral("2015")};
+    prompter.answers = {Answer::Yes};
+    EXPECT_EQ(newCampaign(st, prompter, kToday), CampaignChange::Changed);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("2015"), QStringLiteral("2015")}));
+    EXPECT_EQ(bytesOf(file(QStringLiteral("Atleta 2015.Cmp"))), encodeCampaign(st.stores.campaign));
+}
+
 TEST_F(ShellCommands, DeleteRefusesTheOnlyCampaignAndAsksFirst) {
     makeInstallation({QStringLiteral("2015")});
     EXPECT_EQ(deleteCampaign(st, prompter), CampaignChange::None);
@@ -225,6 +240,13 @@ TEST_F(ShellCommands, RenameRefusesBadNamesAndAsksBeforeReplacingAnotherCampaign
     EXPECT_EQ(renameCampaign(st, prompter), CampaignChange::Changed);
     EXPECT_EQ(bytesOf(file(QStringLiteral("Atleta 2015.Cmp"))), c2016);
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("Atleta 2016.Cmp"))));
+
+    // Another entry of that name whose file was never written: asked as well.
+    st.stores.athlete.campaigns.push_back({QStringLiteral("2017")});
+    prompter.inputs = {QStringLiteral("2017")};
+    prompter.answers = {Answer::No};
+    EXPECT_EQ(renameCampaign(st, prompter), CampaignChange::None);
+    EXPECT_EQ(prompter.answers.size(), 0u);
 }
 
 TEST_F(ShellCommands, SelectorPicksAnotherCampaignOnlyWhenThereIsOne) {

@@ -58,6 +58,21 @@ int copyInto(const DataFiles& files, const QString& folder) {
 
 constexpr int kMaxCampaigns = 255;  // the athlete file counts them in one byte
 
+// Asked before a campaign takes the file name of existing campaign data.
+bool agreeToReplace(Prompter& prompter, const QString& fileName) {
+    return prompter.question(MessageIcon::Warning, kWarningTitle,
+                             QStringLiteral("Ya existe el fichero de campaña \"") + fileName +
+                                 QStringLiteral("\". Si continúa, sus datos se perderán y se sustituirán por los de "
+                                                "la campaña actual, ¿Desea reemplazarlo?"),
+                             Buttons::YesNo) == Answer::Yes;
+}
+
+bool otherCampaignNamed(const Stores& s, const QString& name, int except) {
+    for (int i = 1; i <= static_cast<int>(s.athlete.campaigns.size()); ++i)
+        if (i != except && s.athlete.campaigns[static_cast<std::size_t>(i - 1)].Name == name) return true;
+    return false;
+}
+
 }  // namespace
 
 void askToSaveChanges(ShellState& state, Prompter& prompter) {
@@ -190,6 +205,10 @@ CampaignChange newCampaign(ShellState& state, Prompter& prompter, const QDate& t
                          QStringLiteral("No se pueden crear más campañas en este fichero."));
         return CampaignChange::None;
     }
+    const auto fileName = campaignFileName(s.settings.AthleteFileName, *answer);
+    if (fileName && QFileInfo::exists(joinPath(s.settings.DataFolder, *fileName)) &&
+        !agreeToReplace(prompter, *fileName))
+        return CampaignChange::None;
     CampaignSummary entry;
     entry.Name = *answer;
     s.athlete.campaigns.push_back(entry);
@@ -253,14 +272,9 @@ CampaignChange renameCampaign(ShellState& state, Prompter& prompter) {
     }
     const QString newPath = joinPath(s.settings.DataFolder, *newFile);
     const QString oldPath = oldFile ? joinPath(s.settings.DataFolder, *oldFile) : QString();
-    if (newName != oldName && QFileInfo::exists(newPath)) {
-        if (prompter.question(MessageIcon::Warning, kWarningTitle,
-                              QStringLiteral("Ya existe el fichero de campaña \"") + *newFile +
-                                  QStringLiteral("\". Si continúa, sus datos se perderán y se sustituirán por los de "
-                                                 "la campaña actual, ¿Desea reemplazarlo?"),
-                              Buttons::YesNo) != Answer::Yes)
-            return CampaignChange::None;
-    }
+    if (newName != oldName && (QFileInfo::exists(newPath) || otherCampaignNamed(s, newName, s.CurrentCampaign)) &&
+        !agreeToReplace(prompter, *newFile))
+        return CampaignChange::None;
     entry->Name = newName;
     if (newName != oldName && !oldPath.isEmpty() && QFileInfo(oldPath).isFile()) {
         // The old file is only given up once the new name holds it.
