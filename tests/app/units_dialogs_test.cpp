@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "plan/unit_editor_link.h"
@@ -212,6 +213,32 @@ TEST_F(UnitDialogs, ClosingTheWindowRestoresAnEditedUnit) {
     EXPECT_EQ(slot(), text);
     EXPECT_FALSE(stores.CampaignModified);
     EXPECT_GE(views.tooltips, 1);
+}
+
+TEST_F(UnitDialogs, EscCancelsAndItsReleaseStaysAway) {
+    QLineEdit below;
+    int releases = 0;
+    struct Counter : QObject {
+        int* n;
+        explicit Counter(int* count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyRelease) ++*n;
+            return false;
+        }
+    } counter(&releases);
+    below.installEventFilter(&counter);
+    below.show();
+    IntervalDialog d(stores, ctx, &views);
+    showActive(&d);
+    QTest::keyClicks(child<QLineEdit>(&d, "TextDist"), QStringLiteral("400"));
+    QTest::keyPress(child<QLineEdit>(&d, "TextDist"), Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(stores.campaign.units.programmed.intervals.count(), 0);
+    // The window below has the focus when Esc is released: it never sees it.
+    QTest::keyRelease(&below, Qt::Key_Escape);
+    EXPECT_EQ(releases, 0);
+    QTest::keyRelease(&below, Qt::Key_Escape);
+    EXPECT_EQ(releases, 1);
 }
 
 TEST_F(UnitDialogs, IntervalsTypedDistanceChoosesTheLevelAndFillsTheLabels) {

@@ -1,5 +1,6 @@
 #include "units/unit_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -44,6 +45,28 @@ protected:
 private:
     QEvent::Type type_;
     std::function<void()> action_;
+};
+
+// Eats the next release of Esc anywhere in the program, then goes away.
+class EscapeReleaseEater : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            deleteLater();
+            qApp->removeEventFilter(this);
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            // Another key first: the Esc was released elsewhere.
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 }  // namespace
@@ -164,6 +187,18 @@ void UnitDialogFrame::showEvent(QShowEvent* event) {
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void UnitDialogFrame::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        // The release of this Esc would reach the window below once this one has
+        // closed (the week grids act on it): it is swallowed.
+        qApp->installEventFilter(new EscapeReleaseEater(qApp));
+        event->accept();
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void UnitDialogFrame::reject() {

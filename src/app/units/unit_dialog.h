@@ -61,6 +61,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Esc cancels; its release does not reach the window below.
+    void keyPressEvent(QKeyEvent* event) override;
     // "Aceptar" and "Cancelar" of the editor; onCancel runs once, for every way of closing.
     virtual void onAccept() = 0;
     virtual void onCancel() = 0;
