@@ -62,6 +62,14 @@ TEST_F(Progressive, StageDistancesRoundedExceptOnTheProgrammedSideWithoutATest) 
     }
 }
 
+TEST_F(Progressive, WithATestTheProgrammedSideIsRoundedToo) {
+    addTest();  // Aeróbico 1 at 230 x 1.4 = 322 s per km
+    ProgressiveEditor ed(stores, ctx);
+    ed.setTimeText(1, QStringLiteral("0:20:00"));
+    ed.chooseLevel(1, 1);
+    EXPECT_FLOAT_EQ(ed.record().StageKm[1], 3.73f);  // 1200 / 322 = 3.7267
+}
+
 TEST_F(Progressive, AStageSetBackToZeroLosesItsLevelAndDistance) {
     ProgressiveEditor ed(stores, ctx);
     ed.setTimeText(1, QStringLiteral("0:20:00"));
