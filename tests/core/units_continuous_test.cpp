@@ -161,6 +161,17 @@ TEST_F(Continuous, CancelRemovesANewUnitAndRestoresAnExistingOne) {
     EXPECT_EQ(stores.campaign.units.programmed.continuous.at(1), before);
 }
 
+TEST_F(Continuous, StepsAfterTheEditHasEndedLeaveTheListAlone) {
+    ContinuousEditor ed(stores, ctx);
+    ed.setTimeText(QStringLiteral("0:45:00"));
+    ed.cancel(&views);
+    // A late focus change of the closing window.
+    ed.chooseLevel(2);
+    ed.leaveTime();
+    EXPECT_EQ(stores.campaign.units.programmed.continuous.count(), 0);
+    EXPECT_TRUE(slot().isEmpty());
+}
+
 TEST_F(Continuous, RealizedHeartRateOutOfRangeCancelsTheDialog) {
     open(PlanSide::Realized, 1, 1, 1);
     ContinuousEditor ed(stores, ctx);

@@ -98,7 +98,12 @@ public:
     UnitEditSession(const UnitEditSession&) = delete;
     UnitEditSession& operator=(const UnitEditSession&) = delete;
 
-    Unit& record() { return unitListOf<Unit>(stores_.campaign, side_).at(index_); }
+    // The record being edited; once the session has ended, a scratch copy that
+    // late events may still touch without reaching the list.
+    Unit& record() {
+        if (!isOpen()) return scratch_;
+        return unitListOf<Unit>(stores_.campaign, side_).at(index_);
+    }
     const Unit& kept() const { return kept_; }
     bool isNew() const { return isNew_; }
     bool isOpen() const { return !accepted_ && !cancelled_; }
@@ -113,10 +118,12 @@ public:
         Unit unit = record();
         acceptUnit(stores_, ctx_, unitListOf<Unit>(stores_.campaign, side_), unit, slotText, views);
         accepted_ = true;
+        scratch_ = unit;
     }
     void cancel(PlanViews* views) {
         if (!isOpen()) return;
         UnitList<Unit>& list = unitListOf<Unit>(stores_.campaign, side_);
+        scratch_ = list.at(index_);
         if (isNew_)
             list.removeAt(index_);
         else
@@ -134,6 +141,7 @@ private:
     bool accepted_ = false;
     bool cancelled_ = false;
     Unit kept_{};
+    Unit scratch_{};
 };
 
 }  // namespace trondavel
