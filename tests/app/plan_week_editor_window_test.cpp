@@ -322,6 +322,18 @@ TEST_F(WeekEditorWindow, DeletingTheWeekAsksFirst) {
     EXPECT_EQ(grid(R)->cellText(1, 1), QString());
 }
 
+TEST_F(WeekEditorWindow, AnEscReleasedWithoutItsPressKeepsTheEditor) {
+    // The Esc that closes a dialog above the editor is pressed there and released here.
+    open();
+    click(P, 3, 3);
+    QTest::keyRelease(grid(P), Qt::Key_Escape);
+    EXPECT_TRUE(editor_->isVisible());
+    QTest::keyPress(grid(P), Qt::Key_Escape);
+    EXPECT_TRUE(editor_->isVisible());  // the editor goes on release
+    QTest::keyRelease(grid(P), Qt::Key_Escape);
+    EXPECT_FALSE(editor_->isVisible());
+}
+
 TEST_F(WeekEditorWindow, LeavingHidesAndClosingFromTheFrameDestroys) {
     open();
     click(P, 3, 3);

@@ -162,7 +162,10 @@ void PlanGrid::keyPressEvent(QKeyEvent* event) {
         emit cellOpened();
         return;
     }
-    if (event->key() == Qt::Key_Escape) return;  // acts on release
+    if (event->key() == Qt::Key_Escape) {  // acts on release
+        if (!event->isAutoRepeat()) escapePressedHere_ = true;
+        return;
+    }
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() & Qt::ShiftModifier)) {
         emit contextRequested(viewport()->mapToGlobal(visualRect(currentIndex()).center()));
         return;
@@ -176,13 +179,18 @@ void PlanGrid::keyPressEvent(QKeyEvent* event) {
 
 void PlanGrid::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
-        emit escapeReleased();
+        // Only an Esc pressed here counts: the release of an Esc that closed a
+        // dialog above this grid must not take the editor away too.
+        const bool pressedHere = escapePressedHere_;
+        escapePressedHere_ = false;
+        if (pressedHere) emit escapeReleased();
         return;
     }
     QTableWidget::keyReleaseEvent(event);
 }
 
 void PlanGrid::focusInEvent(QFocusEvent* event) {
+    escapePressedHere_ = false;
     QTableWidget::focusInEvent(event);
     emit focusEntered();
 }

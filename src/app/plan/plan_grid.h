@@ -51,6 +51,7 @@ protected:
 private:
     QTableWidgetItem* ensureItem(int row, int column);
     bool isFixed(int row, int column) const { return row == 0 || column == 0; }
+    bool escapePressedHere_ = false;
 };
 
 }  // namespace trondavel
