@@ -1,0 +1,155 @@
+// Every window a user reaches: each control that takes the keyboard focus carries a
+// name a screen reader can speak (its own accessible name, its caption or its label).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "plan/list_view_window.h"
+#include "plan/macrocycles_dialog.h"
+#include "plan/note_dialog.h"
+#include "plan/week_editor.h"
+#include "shell/about_box.h"
+#include "shell/app_context.h"
+#include "shell/assistant_dialog.h"
+#include "shell/config_panel.h"
+#include "shell/cover_screen.h"
+#include "shell/dialog_service.h"
+#include "shell/principal.h"
+#include "storage/files.h"
+#include "units/athlete_lists.h"
+#include "units/continuous_dialog.h"
+#include "units/fartlek_dialog.h"
+#include "units/hills_dialog.h"
+#include "units/intervals_dialog.h"
+#include "units/modular_dialog.h"
+#include "units/progressive_dialog.h"
+#include "units/strength_dialog.h"
+
+using namespace trondavel;
+
+namespace {
+
+// Controls that take the focus and have nothing a screen reader could say.
+QStringList namelessControls(QWidget* window) {
+    QStringList nameless;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(window)) continue;
+        // Parts of composite controls (the viewport of a grid, the line edit of a
+        // combo box, a chart's scene) speak through their owner.
+        if (QWidget* owner = w->parentWidget(); owner && owner != window && owner->focusProxy() == w) continue;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w) continue;
+        QString name = w->accessibleName();
+        if (name.isEmpty()) {
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w))
+                name = iface->text(QAccessible::Name);
+        }
+        if (name.trimmed().isEmpty())
+            nameless << QStringLiteral("%1 (%2 in %3)")
+                            .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()),
+                                 w->parentWidget() ? QString::fromLatin1(w->parentWidget()->metaObject()->className()) +
+                                                         QLatin1Char(' ') + w->parentWidget()->objectName()
+                                                   : QString());
+    }
+    return nameless;
+}
+
+class Accessibility : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetApp();
+        setDialogs(&dialogs_);
+        Stores& s = app().stores;
+        setFactorySettings(s.settings, QStringLiteral("/tmp"));
+        ensureCampaign(s, 2026);
+        app().editor.ActiveSide = PlanSide::Programmed;
+        app().editor.SelectedColumn[PlanSide::Programmed] = 1;
+        app().editor.SelectedRow[PlanSide::Programmed] = 1;
+        app().editor.ActivePosition = 1;
+    }
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setDialogs(nullptr);
+    }
+    void expectNamed(QWidget* window) {
+        window->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(namelessControls(window).join(QStringLiteral(", ")).toStdString(), "")
+            << window->objectName().toStdString();
+        window->hide();
+    }
+    ScriptedDialogService dialogs_;
+};
+
+TEST_F(Accessibility, TheAuditFindsAnUnnamedControlAndAcceptsALabelledOne) {
+    QWidget window;
+    auto* layout = new QFormLayout(&window);
+    auto* unnamed = new QLineEdit(&window);
+    unnamed->setObjectName(QStringLiteral("TextSinNombre"));
+    layout->addRow(unnamed);
+    auto* labelled = new QLineEdit(&window);
+    layout->addRow(QStringLiteral("Nombre:"), labelled);  // the form's label is its buddy
+    window.show();
+    EXPECT_EQ(namelessControls(&window), QStringList{QStringLiteral("TextSinNombre (QLineEdit in QWidget )")});
+}
+
+TEST_F(Accessibility, ShellWindows) {
+    Principal main;
+    expectNamed(&main);
+    CoverScreen cover;
+    expectNamed(&cover);
+    AssistantDialog assistant;
+    expectNamed(&assistant);
+    ConfigPanel panel;
+    expectNamed(&panel);
+    AboutBox about;
+    expectNamed(&about);
+}
+
+TEST_F(Accessibility, WeekEditorAndItsDialogs) {
+    auto* editor = new WeekEditor(app());
+    expectNamed(editor);
+    {
+        ListViewWindow list(app(), editor);
+        expectNamed(&list);
+    }
+    {
+        NoteDialog note(app(), editor);
+        expectNamed(&note);
+    }
+    {
+        MacrocyclesDialog macrocycles(app(), editor);
+        expectNamed(&macrocycles);
+    }
+    delete editor;
+}
+
+TEST_F(Accessibility, UnitEditorsAndAthleteLists) {
+    Stores& s = app().stores;
+    EditorContext& ctx = app().editor;
+    const std::vector<std::function<QWidget*()>> makers = {
+        [&] { return new ContinuousDialog(s, ctx, nullptr); },
+        [&] { return new IntervalDialog(s, ctx, nullptr); },
+        [&] { return new FartlekDialog(s, ctx, nullptr); },
+        [&] { return new ProgressiveDialog(s, ctx, nullptr); },
+        [&] { return new ModularDialog(s, ctx, nullptr); },
+        [&] { return new HillDialog(s, ctx, nullptr); },
+        [&] { return new StrengthDialog(s, ctx, nullptr); },
+        [&] { return new RouteListDialog(s); },
+        [&] { return new CircuitListDialog(s); },
+    };
+    for (const auto& make : makers) {
+        std::unique_ptr<QWidget> w(make());
+        expectNamed(w.get());
+    }
+}
+
+}  // namespace
