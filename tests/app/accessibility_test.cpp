@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -68,7 +69,9 @@ protected:
         resetApp();
         setDialogs(&dialogs_);
         Stores& s = app().stores;
-        setFactorySettings(s.settings, QStringLiteral("/tmp"));
+        ASSERT_TRUE(folder_.isValid());
+        s.ProgramFolder = folder_.path() + QLatin1Char('/');
+        setFactorySettings(s.settings, s.ProgramFolder);
         ensureCampaign(s, 2026);
         app().editor.ActiveSide = PlanSide::Programmed;
         app().editor.SelectedColumn[PlanSide::Programmed] = 1;
@@ -86,6 +89,7 @@ protected:
             << window->objectName().toStdString();
         window->hide();
     }
+    QTemporaryDir folder_;  // the windows may save settings into the program folder
     ScriptedDialogService dialogs_;
 };
 
