@@ -82,10 +82,8 @@ ContinuousDialog::ContinuousDialog(Stores& stores, EditorContext& ctx, PlanViews
     g->addWidget(progress_, 8, 1);
     connect(progress_, &QCheckBox::clicked, this, [this](bool on) { editor_->setProgressTicked(on); });
 
-    note_ = namedLineEdit(QStringLiteral("TextNota"), this);
-    g->addWidget(labelFor(note_, QStringLiteral("Nota:")), 9, 0);
-    g->addWidget(note_, 9, 1, 1, 2);
-    connect(note_, &QLineEdit::textEdited, this, [this](const QString& t) { editor_->setNote(t); });
+    note_ = addTextRow(9, QStringLiteral("TextNota"), QStringLiteral("Nota:"),
+        [this](const QString& t) { editor_->setNote(t); }, 2);
 
     sync();
     if (editor_->isNew()) time_->setFocus();

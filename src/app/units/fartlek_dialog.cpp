@@ -47,10 +47,8 @@ FartlekDialog::FartlekDialog(Stores& stores, EditorContext& ctx, PlanViews* view
     g->addWidget(repetitions_, 5, 1);
     connect(repetitions_, &QLineEdit::textEdited, this,
             [this](const QString& t) { act([=, this] { return editor_->setRepetitionsText(t); }); });
-    note_ = namedLineEdit(QStringLiteral("TextNota"), this);
-    g->addWidget(labelFor(note_, QStringLiteral("Escribir nota:")), 6, 0);
-    g->addWidget(note_, 6, 1, 1, 4);
-    connect(note_, &QLineEdit::textEdited, this, [this](const QString& t) { editor_->setNote(t); });
+    note_ = addTextRow(6, QStringLiteral("TextNota"), QStringLiteral("Escribir nota:"),
+        [this](const QString& t) { editor_->setNote(t); }, 4);
 
     labelTR_ = namedLabel(QStringLiteral("LabelTR"), QString(), this);
     labelTL_ = namedLabel(QStringLiteral("LabelTL"), QString(), this);

@@ -16,12 +16,8 @@ HillDialog::HillDialog(Stores& stores, EditorContext& ctx, PlanViews* views, QWi
       editor_(std::make_unique<HillEditor>(stores, ctx)),
       views_(views) {
     QGridLayout* g = grid();
-    effort_ = new TimeEntryBox(TimeMask::Kind::MinutesSeconds, this);
-    effort_->setObjectName(QStringLiteral("TextEsfuerzo"));
-    g->addWidget(labelFor(effort_, QStringLiteral("Tiempo emplear en el esfuerzo:")), 0, 0);
-    g->addWidget(effort_, 0, 1);
-    connect(effort_, &TimeEntryBox::timeEdited, this,
-            [this](const QString& t) { act([=, this] { return editor_->setEffortText(t); }); });
+    effort_ = addMinutesSecondsRow(0, QStringLiteral("TextEsfuerzo"), QStringLiteral("Tiempo emplear en el esfuerzo:"),
+        [this](const QString& t) { act([=, this] { return editor_->setEffortText(t); }); });
     connect(effort_, &TimeEntryBox::entered, this, [this] { act([this] { return editor_->enterEffort(); }); });
 
     level_ = namedCombo(QStringLiteral("ComboTipo"), this, QStringLiteral("Nivel de entrenamiento"));
@@ -30,36 +26,21 @@ HillDialog::HillDialog(Stores& stores, EditorContext& ctx, PlanViews* views, QWi
     connect(level_, &QComboBox::activated, this,
             [this](int row) { act([=, this] { return editor_->chooseLevel(row + 1); }); });
 
-    recovery_ = new TimeEntryBox(TimeMask::Kind::MinutesSeconds, this);
-    recovery_->setObjectName(QStringLiteral("TextRecuperación"));
-    g->addWidget(labelFor(recovery_, QStringLiteral("Tiempo de recuperación:")), 1, 0);
-    g->addWidget(recovery_, 1, 1);
-    connect(recovery_, &TimeEntryBox::timeEdited, this,
-            [this](const QString& t) { act([=, this] { return editor_->setRecoveryText(t); }); });
+    recovery_ = addMinutesSecondsRow(1, QStringLiteral("TextRecuperación"), QStringLiteral("Tiempo de recuperación:"),
+        [this](const QString& t) { act([=, this] { return editor_->setRecoveryText(t); }); });
 
-    repetitions_ = namedLineEdit(QStringLiteral("TextRepeticiones"), this);
-    g->addWidget(labelFor(repetitions_, QStringLiteral("Nº de repeticiones:")), 2, 0);
-    g->addWidget(repetitions_, 2, 1);
-    connect(repetitions_, &QLineEdit::textEdited, this,
-            [this](const QString& t) { act([=, this] { return editor_->setRepetitionsText(t); }); });
+    repetitions_ = addTextRow(2, QStringLiteral("TextRepeticiones"), QStringLiteral("Nº de repeticiones:"),
+        [this](const QString& t) { act([=, this] { return editor_->setRepetitionsText(t); }); });
 
-    series_ = namedLineEdit(QStringLiteral("TextSeries"), this);
-    g->addWidget(labelFor(series_, QStringLiteral("Nº Series:")), 3, 0);
-    g->addWidget(series_, 3, 1);
-    connect(series_, &QLineEdit::textEdited, this,
-            [this](const QString& t) { act([=, this] { return editor_->setSeriesText(t); }); });
+    series_ = addTextRow(3, QStringLiteral("TextSeries"), QStringLiteral("Nº Series:"),
+        [this](const QString& t) { act([=, this] { return editor_->setSeriesText(t); }); });
 
-    seriesRecovery_ = new TimeEntryBox(TimeMask::Kind::MinutesSeconds, this);
-    seriesRecovery_->setObjectName(QStringLiteral("TextRecuperaciónSeries"));
-    g->addWidget(labelFor(seriesRecovery_, QStringLiteral("Tiempo de recuperación entre series:")), 4, 0);
-    g->addWidget(seriesRecovery_, 4, 1);
-    connect(seriesRecovery_, &TimeEntryBox::timeEdited, this,
-            [this](const QString& t) { act([=, this] { return editor_->setSeriesRecoveryText(t); }); });
+    seriesRecovery_ = addMinutesSecondsRow(4, QStringLiteral("TextRecuperaciónSeries"),
+        QStringLiteral("Tiempo de recuperación entre series:"),
+        [this](const QString& t) { act([=, this] { return editor_->setSeriesRecoveryText(t); }); });
 
-    note_ = namedLineEdit(QStringLiteral("TextNota"), this);
-    g->addWidget(labelFor(note_, QStringLiteral("Escribir nota:")), 5, 0);
-    g->addWidget(note_, 5, 1, 1, 2);
-    connect(note_, &QLineEdit::textEdited, this, [this](const QString& t) { editor_->setNote(t); });
+    note_ = addTextRow(5, QStringLiteral("TextNota"), QStringLiteral("Escribir nota:"),
+        [this](const QString& t) { editor_->setNote(t); }, 2);
 
     effortLabel_ = namedLabel(QStringLiteral("LabelEsfuerzo"), QString(), this);
     totalLabel_ = namedLabel(QStringLiteral("LabelTotal"), QString(), this);

@@ -18,11 +18,8 @@ IntervalDialog::IntervalDialog(Stores& stores, EditorContext& ctx, PlanViews* vi
       editor_(std::make_unique<IntervalEditor>(stores, ctx)),
       views_(views) {
     QGridLayout* g = grid();
-    distance_ = namedLineEdit(QStringLiteral("TextDist"), this);
-    g->addWidget(labelFor(distance_, QStringLiteral("Introduzca la distancia (metros):")), 0, 0);
-    g->addWidget(distance_, 0, 1);
-    connect(distance_, &QLineEdit::textEdited, this,
-            [this](const QString& t) { act([=, this] { return editor_->setDistanceText(t); }); });
+    distance_ = addTextRow(0, QStringLiteral("TextDist"), QStringLiteral("Introduzca la distancia (metros):"),
+        [this](const QString& t) { act([=, this] { return editor_->setDistanceText(t); }); });
 
     level_ = namedCombo(QStringLiteral("ComboTipo"), this, QStringLiteral("Nivel de entrenamiento"));
     fillLevels(level_, stores.settings);
@@ -30,18 +27,11 @@ IntervalDialog::IntervalDialog(Stores& stores, EditorContext& ctx, PlanViews* vi
     connect(level_, &QComboBox::activated, this,
             [this](int row) { act([=, this] { return editor_->chooseLevel(row + 1); }); });
 
-    recovery_ = new TimeEntryBox(TimeMask::Kind::MinutesSeconds, this);
-    recovery_->setObjectName(QStringLiteral("TextRecuperación"));
-    g->addWidget(labelFor(recovery_, QStringLiteral("Tiempo de recuperación:")), 1, 0);
-    g->addWidget(recovery_, 1, 1);
-    connect(recovery_, &TimeEntryBox::timeEdited, this,
-            [this](const QString& t) { act([=, this] { return editor_->setRecoveryText(t); }); });
+    recovery_ = addMinutesSecondsRow(1, QStringLiteral("TextRecuperación"), QStringLiteral("Tiempo de recuperación:"),
+        [this](const QString& t) { act([=, this] { return editor_->setRecoveryText(t); }); });
 
-    repetitions_ = namedLineEdit(QStringLiteral("TextRepeticiones"), this);
-    g->addWidget(labelFor(repetitions_, QStringLiteral("Nº repeticiones:")), 2, 0);
-    g->addWidget(repetitions_, 2, 1);
-    connect(repetitions_, &QLineEdit::textEdited, this,
-            [this](const QString& t) { act([=, this] { return editor_->setRepetitionsText(t); }); });
+    repetitions_ = addTextRow(2, QStringLiteral("TextRepeticiones"), QStringLiteral("Nº repeticiones:"),
+        [this](const QString& t) { act([=, this] { return editor_->setRepetitionsText(t); }); });
 
     active_ = new QCheckBox(this);
     active_->setObjectName(QStringLiteral("CheckActiva"));
@@ -49,23 +39,15 @@ IntervalDialog::IntervalDialog(Stores& stores, EditorContext& ctx, PlanViews* vi
     g->addWidget(active_, 2, 3);
     connect(active_, &QCheckBox::clicked, this, [this](bool on) { editor_->setActiveRecovery(on); });
 
-    series_ = namedLineEdit(QStringLiteral("TextSeries"), this);
-    g->addWidget(labelFor(series_, QStringLiteral("Nº series:")), 3, 0);
-    g->addWidget(series_, 3, 1);
-    connect(series_, &QLineEdit::textEdited, this,
-            [this](const QString& t) { act([=, this] { return editor_->setSeriesText(t); }); });
+    series_ = addTextRow(3, QStringLiteral("TextSeries"), QStringLiteral("Nº series:"),
+        [this](const QString& t) { act([=, this] { return editor_->setSeriesText(t); }); });
 
-    seriesRecovery_ = new TimeEntryBox(TimeMask::Kind::MinutesSeconds, this);
-    seriesRecovery_->setObjectName(QStringLiteral("TextRecuperaciónSeries"));
-    g->addWidget(labelFor(seriesRecovery_, QStringLiteral("Tiempo de recuperación entre series:")), 4, 0);
-    g->addWidget(seriesRecovery_, 4, 1);
-    connect(seriesRecovery_, &TimeEntryBox::timeEdited, this,
-            [this](const QString& t) { act([=, this] { return editor_->setSeriesRecoveryText(t); }); });
+    seriesRecovery_ = addMinutesSecondsRow(4, QStringLiteral("TextRecuperaciónSeries"),
+        QStringLiteral("Tiempo de recuperación entre series:"),
+        [this](const QString& t) { act([=, this] { return editor_->setSeriesRecoveryText(t); }); });
 
-    note_ = namedLineEdit(QStringLiteral("TextNota"), this);
-    g->addWidget(labelFor(note_, QStringLiteral("Escribir nota:")), 5, 0);
-    g->addWidget(note_, 5, 1, 1, 3);
-    connect(note_, &QLineEdit::textEdited, this, [this](const QString& t) { editor_->setNote(t); });
+    note_ = addTextRow(5, QStringLiteral("TextNota"), QStringLiteral("Escribir nota:"),
+        [this](const QString& t) { editor_->setNote(t); }, 3);
 
     effort_ = namedLabel(QStringLiteral("LabelEsfuerzo"), QString(), this);
     distanceTotal_ = namedLabel(QStringLiteral("LabelDistancia"), QString(), this);

@@ -55,10 +55,8 @@ ModularDialog::ModularDialog(Stores& stores, EditorContext& ctx, PlanViews* view
     g->addWidget(seriesRecovery_, 8, 4);
     connect(seriesRecovery_, &TimeEntryBox::timeEdited, this,
             [this](const QString& t) { act([=, this] { return editor_->setSeriesRecoveryText(t); }); });
-    note_ = namedLineEdit(QStringLiteral("TextNota"), this);
-    g->addWidget(labelFor(note_, QStringLiteral("Escribir nota:")), 9, 0);
-    g->addWidget(note_, 9, 1, 1, 4);
-    connect(note_, &QLineEdit::textEdited, this, [this](const QString& t) { editor_->setNote(t); });
+    note_ = addTextRow(9, QStringLiteral("TextNota"), QStringLiteral("Escribir nota:"),
+        [this](const QString& t) { editor_->setNote(t); }, 4);
 
     effort_ = namedLabel(QStringLiteral("LabelEsfuerzo"), QString(), this);
     distanceTotal_ = namedLabel(QStringLiteral("LabelDistancia"), QString(), this);

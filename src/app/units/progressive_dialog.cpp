@@ -34,10 +34,8 @@ ProgressiveDialog::ProgressiveDialog(Stores& stores, EditorContext& ctx, PlanVie
                 [this, i](int row) { act([=, this] { return editor_->chooseLevel(i, row + 1); }); });
         level_[static_cast<std::size_t>(r)] = level;
     }
-    note_ = namedLineEdit(QStringLiteral("TextNota"), this);
-    g->addWidget(labelFor(note_, QStringLiteral("Escribir nota:")), 5, 0);
-    g->addWidget(note_, 5, 1, 1, 2);
-    connect(note_, &QLineEdit::textEdited, this, [this](const QString& t) { editor_->setNote(t); });
+    note_ = addTextRow(5, QStringLiteral("TextNota"), QStringLiteral("Escribir nota:"),
+        [this](const QString& t) { editor_->setNote(t); }, 2);
     labelTR_ = namedLabel(QStringLiteral("LabelTR"), QString(), this);
     labelDR_ = namedLabel(QStringLiteral("LabelDR"), QString(), this);
     g->addWidget(labelTR_, 6, 0, 1, 3);

@@ -62,10 +62,8 @@ StrengthDialog::StrengthDialog(Stores& stores, EditorContext& ctx, PlanViews* vi
         }
     });
 
-    note_ = namedLineEdit(QStringLiteral("TextNota"), this);
-    g->addWidget(labelFor(note_, QStringLiteral("Escribir nota:")), 4, 0);
-    g->addWidget(note_, 4, 1, 1, 2);
-    connect(note_, &QLineEdit::textEdited, this, [this](const QString& t) { editor_->setNote(t); });
+    note_ = addTextRow(4, QStringLiteral("TextNota"), QStringLiteral("Escribir nota:"),
+        [this](const QString& t) { editor_->setNote(t); }, 2);
 
     fillCircuits();
     sync();

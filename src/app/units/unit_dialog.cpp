@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "shell/dialog_service.h"
+#include "widgets/time_entry.h"
 
 namespace trondavel {
 
@@ -212,6 +213,25 @@ void UnitDialogFrame::reject() {
 void UnitDialogFrame::finish(const Outcome& outcome) {
     if (outcome.close != Outcome::Close::Stay) closing_ = true;
     carryOut(this, outcome);
+}
+
+QLineEdit* UnitDialogFrame::addTextRow(int row, const QString& name, const QString& label,
+                                       std::function<void(const QString&)> edited, int span) {
+    QLineEdit* box = namedLineEdit(name, this);
+    grid_->addWidget(labelFor(box, label), row, 0);
+    grid_->addWidget(box, row, 1, 1, span);
+    connect(box, &QLineEdit::textEdited, this, std::move(edited));
+    return box;
+}
+
+TimeEntryBox* UnitDialogFrame::addMinutesSecondsRow(int row, const QString& name, const QString& label,
+                                                    std::function<void(const QString&)> edited) {
+    auto* box = new TimeEntryBox(TimeMask::Kind::MinutesSeconds, this);
+    box->setObjectName(name);
+    grid_->addWidget(labelFor(box, label), row, 0);
+    grid_->addWidget(box, row, 1);
+    connect(box, &TimeEntryBox::timeEdited, this, std::move(edited));
+    return box;
 }
 
 }  // namespace trondavel

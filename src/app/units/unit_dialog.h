@@ -17,6 +17,10 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace trondavel {
+class TimeEntryBox;
+}
+
+namespace trondavel {
 
 struct AppContext;
 
@@ -70,6 +74,12 @@ protected:
     void finish(const Outcome& outcome);
     // Shows the editor's state in the controls.
     virtual void sync() = 0;
+    // A box in column 1 of `row` (spanning `span` columns) with its label in column
+    // 0; every edit of the box is reported to `edited`.
+    QLineEdit* addTextRow(int row, const QString& name, const QString& label,
+                          std::function<void(const QString&)> edited, int span = 1);
+    TimeEntryBox* addMinutesSecondsRow(int row, const QString& name, const QString& label,
+                                       std::function<void(const QString&)> edited);
     // Runs one editor step (unless the dialog is closing), shows the new state and
     // carries out the outcome.
     template <class F>
