@@ -30,6 +30,14 @@ inline const QString ImprimirRealizadoSemana = QStringLiteral("MenúImprimirReal
 inline const QString ImprimirRealizadoMesociclo = QStringLiteral("MenúImprimirRealizadoMesociclo");
 inline const QString ImprimirRealizadoCampana = QStringLiteral("MenúImprimirRealizadoCampaña");
 inline const QString ImprimirCualquierSemana = QStringLiteral("MenúImprimirCualquierSemana");  // toolbar "Imprimir"
+// Printing from other windows: the week editor's "Imprimir" (the week of ActiveSide)
+// and the competition register's pop-up "Imprimir &competiciones".
+inline const QString ImprimirSemanaEditor = QStringLiteral("ImprimirSemanaEditor");
+inline const QString ImprimirCompeticiones = QStringLiteral("ImprimirCompeticiones");
+// The viewer's reports opened from the route and circuit lists
+// ("Ver recorridos", "Ver circuitos de ejercicios de fuerza").
+inline const QString VerRecorridos = QStringLiteral("VerRecorridos");
+inline const QString VerCircuitos = QStringLiteral("VerCircuitos");
 
 // "&Editar"
 inline const QString Configuracion = QStringLiteral("MenúConfiguración");  // toolbar "MenúInicio"
@@ -67,5 +75,15 @@ inline const QString WebPrograma = QStringLiteral("MenúWebPrograma");
 inline const QString ComprobarActualizaciones = QStringLiteral("MenúComprobarActualizaciones");
 inline const QString ActualizarAhora = QStringLiteral("MenúActualizarAhora");
 inline const QString CalculoRitmos = QStringLiteral("MenúCálculoRitmos");
+
+// The tips window opened by the week editor's and the test window's tips buttons
+// (the main window's toolbar "Sugerencia" and menu "&Sugerencias" use Sugerencias).
+inline const QString SugerenciasEntrenamientos = QStringLiteral("SugerenciasEntrenamientos");
+inline const QString SugerenciasTest = QStringLiteral("SugerenciasTest");
+
+// The help page of one topic (see printing/help_topics.h); every "Ayuda" button
+// opens helpTopic(its topic) and is enabled when an opener is registered for it.
+// "&Contenido", F1 and the toolbar "Ayuda" keep Contenido (topic 0).
+inline QString helpTopic(int topic) { return QStringLiteral("AyudaTema%1").arg(topic); }
 
 }  // namespace trondavel::entry
