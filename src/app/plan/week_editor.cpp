@@ -205,9 +205,9 @@ void WeekEditor::buildButtons() {
 
 void WeekEditor::updateButtons() {
     // Buttons of windows that are not part of the program yet stay disabled.
-    buttons_[kButtonCargas]->setEnabled(app_.windows.has(entry::CargasIndividuales));
-    buttons_[kButtonGraficoGrande]->setEnabled(app_.windows.has(entry::GraficoCargas));
-    buttons_[kButtonSugerencia]->setEnabled(app_.windows.has(entry::Sugerencias));
+    buttons_[kButtonCargas]->setEnabled(app_.windows.available(entry::CargasIndividuales));
+    buttons_[kButtonGraficoGrande]->setEnabled(app_.windows.available(entry::GraficoCargas));
+    buttons_[kButtonSugerencia]->setEnabled(app_.windows.available(entry::Sugerencias));
     buttons_[kButtonImprimir]->setEnabled(false);
     buttons_[kButtonAyuda]->setEnabled(false);
 }
