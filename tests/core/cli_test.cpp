@@ -463,7 +463,7 @@ TEST_F(CliTest, FileLargerThanAnyOfItsKindIsRefusedBeforeItIsRead) {
     const Result r = runCli({S("rewrite"), S("campaign"), big, out});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains("no se puede leer el fichero")) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("como máximo")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("no puede ocupar más de 64.0 MB")) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(out));
     // The limit is the kind's: a tips file of that size is refused as well, and a
     // campaign file of exactly the limit is read.

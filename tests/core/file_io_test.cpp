@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A file that says it is larger than the limit is refused before any of it is read.
         ReadFaultCase{"too_large", fx::Fault::ClaimsSize, qint64(3) << 30, ReadStatus::TooLarge, "3072.0 MB", false},
         // One that says it is small but goes on past the limit is cut off there.
-        ReadFaultCase{"grows_past_limit", fx::Fault::ClaimsSize, 10, ReadStatus::TooLarge, "1000 bytes como máximo",
+        ReadFaultCase{"grows_past_limit", fx::Fault::ClaimsSize, 10, ReadStatus::TooLarge, "no puede ocupar más de 1000 bytes",
                       true, 2000}),
     [](const auto& info) { return std::string(info.param.name); });
 

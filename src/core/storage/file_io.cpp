@@ -64,7 +64,7 @@ bool writeThroughTemporaryFile(const QString& path, const QByteArray& data, QStr
     QSaveFile f(path);
     // No direct-write fallback: where no temporary file can be made, the old file is
     // kept rather than overwritten in place, where a kill or a full disk would cut it.
-    if (!f.open(QIODevice::WriteOnly)) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (why) *why = f.errorString();
         return false;
     }
@@ -100,8 +100,11 @@ std::unique_ptr<QIODevice> FileAccess::openForReading(const QString& path, QStri
 }
 
 bool FileAccess::writeAndSync(QFileDevice& file, const QByteArray& data, QString& error) {
+    errno = 0;
     if (file.write(data) != data.size() || !file.flush()) {
-        error = file.errorString();
+        // The system's own words ("No space left on device") say more than Qt's.
+        const int cause = errno;
+        error = cause != 0 ? qt_error_string(cause) : file.errorString();
         return false;
     }
 #ifdef Q_OS_UNIX
@@ -162,7 +165,7 @@ QString readFailureReason(const ReadResult& r) {
             return QStringLiteral("Error de lectura") +
                    (r.systemText.isEmpty() ? QString() : QStringLiteral(": ") + r.systemText) + QLatin1Char('.');
         case ReadStatus::TooLarge:
-            return QStringLiteral("Ocupa %1, más de lo que puede ocupar un fichero de este tipo (%2 como máximo).")
+            return QStringLiteral("Ocupa %1, y un fichero de este tipo no puede ocupar más de %2.")
                 .arg(megabytes(r.size), megabytes(r.limit));
         case ReadStatus::OutOfMemory:
             return QStringLiteral("No hay memoria suficiente para leerlo.");
