@@ -251,7 +251,7 @@ void PrinterDialog::acceptChoice() {
     if (printsToPdf()) {
         QString folder = lastPdfFolder();
         if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty()) folder = QDir::homePath();
+        if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
         const QString proposed =
             QDir(folder).filePath(suggestedPdfName_.isEmpty() ? QStringLiteral("Trondavel.pdf") : suggestedPdfName_);
         const std::optional<QString> path = dialogs().saveFile(pdfSaveTitle(), proposed, pdfFilter(), QStringLiteral("pdf"));

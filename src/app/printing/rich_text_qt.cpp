@@ -31,19 +31,24 @@ void fillTextDocument(QTextDocument& target, const RichDocument& source, const Q
     QTextCursor cursor(&target);
     // Indents are in points; the document lays out in pixels of the screen.
     const double pixelsPerPoint = 96.0 / 72.0;
-    bool first = true;
+    bool firstBlock = true;
     for (const RichParagraph& p : source.paragraphs) {
         QTextBlockFormat block;
         block.setAlignment(alignmentOf(p.align));
-        block.setLeftMargin(twipsToPoints(p.leftIndentTwips) * pixelsPerPoint);
-        block.setTextIndent(twipsToPoints(p.firstIndentTwips) * pixelsPerPoint);
+        const double left = twipsToPoints(p.leftIndentTwips) * pixelsPerPoint;
+        const double first = twipsToPoints(p.firstIndentTwips) * pixelsPerPoint;
+        block.setLeftMargin(left);
+        block.setTextIndent(first);
+        // A hanging first line (a bulleted item) tabs to the paragraph's indent, as
+        // word processors do; tab positions count from where the first line starts.
+        if (first < 0 && left + first >= 0) block.setTabPositions({QTextOption::Tab(-first, QTextOption::LeftTab)});
         QTextCharFormat blockChars;
         blockChars.setFont(base);
-        if (first)
+        if (firstBlock)
             cursor.setBlockFormat(block);
         else
             cursor.insertBlock(block, blockChars);
-        first = false;
+        firstBlock = false;
         for (const RichRun& run : p.runs) {
             QTextCharFormat chars;
             chars.setFont(base);

@@ -114,6 +114,8 @@ TextViewer::TextViewer(ViewerReport report, int helpTopic, QWidget* parent) : QD
 void TextViewer::display(const RichDocument& document) {
     document_ = document;
     fillTextDocument(*text_->document(), document_, viewerBaseFont());
+    text_->moveCursor(QTextCursor::Start);
+    text_->ensureCursorVisible();
 }
 
 void TextViewer::showNotes(PlanSide side) {
