@@ -12,7 +12,6 @@
 #include "printing/plan_print.h"
 #include "printing/print_jobs.h"
 #include "shell/app_context.h"
-#include "widgets/twips.h"
 
 namespace trondavel {
 
@@ -75,7 +74,7 @@ PrintWeekWindow::PrintWeekWindow(QWidget* parent)
     connect(accept, &QPushButton::clicked, this, [this] { printChosenWeek(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 
-    setFixedSize(sizeHint().expandedTo(twSize(4770, 3585) - QSize(0, 40)));
+    setFixedSize(sizeHint());
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
