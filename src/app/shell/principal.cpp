@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
 
+#include "online/main_window_online.h"
 #include "shell/app_context.h"
 #include "shell/commands.h"
 #include "shell/dialog_service.h"
@@ -68,6 +69,10 @@ Principal::Principal(QWidget* parent) : QMainWindow(parent) {
     secondTimer_->setInterval(1000);
     connect(secondTimer_, &QTimer::timeout, this, &Principal::timerTick);
     secondTimer_->start();
+
+    // Step 9 of loading: the version check; then the banners.
+    online_ = new MainWindowOnline(this, banner_);
+    online_->windowLoaded();
 }
 
 Principal::~Principal() {
@@ -94,6 +99,7 @@ void Principal::buildSurface() {
     notice_->setObjectName(QStringLiteral("LabelActualización"));
     notice_->setAlignment(Qt::AlignCenter);
     notice_->setWordWrap(true);
+    notice_->setTextFormat(Qt::PlainText);  // it quotes what the server says
     notice_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold"));
     notice_->setGeometry(twRect(0, kNoticeTop, 11910, 300));
     notice_->hide();
@@ -125,7 +131,7 @@ void Principal::buildSurface() {
     addPictureButton(QStringLiteral("Mis marcas"), entry::MisMarcas, pictures::buttonMarcas(), 9770, 3600);
     addPictureButton(QStringLiteral("Resumen"), entry::Resumen, pictures::buttonResumen(), 9770, 5500);
 
-    // Filled by the online services when they exist.
+    // Filled and placed by the online services (MainWindowOnline).
     banner_ = new QLabel(surface_);
     banner_->setObjectName(QStringLiteral("ImagenBanner"));
     banner_->hide();
@@ -305,6 +311,7 @@ void Principal::timerTick() {
         titleRedraw_ = false;
     }
     if (!app().PendingCampaignLoad) return;
+    online_->campaignLoading(QDate::currentDate());
     showProgress(0);
     status_->setText(QStringLiteral("Cargando archivo:"));
     setToolWidgetVisible(status_, true);
