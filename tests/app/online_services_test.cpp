@@ -307,8 +307,12 @@ TEST_F(OnlineTest, BannersRotateKeepThePreviousPictureAndArePlaced) {
     settle();
     ASSERT_TRUE(banner()->isVisibleTo(window.get()));
     EXPECT_EQ(online()->shownBanner(), 1);
-    const online::TwipsRect r = online::bannerPlacement(pixelsToTwips(300, screenDpi()), pixelsToTwips(60, screenDpi()));
+    const QWidget* surface = banner()->parentWidget();
+    const online::TwipsRect r = online::bannerPlacement(pixelsToTwips(300, screenDpi()), pixelsToTwips(60, screenDpi()),
+                                                        pixelsToTwips(surface->height(), screenDpi()));
     EXPECT_EQ(banner()->geometry(), twRect(r.left, r.top, r.width, r.height));
+    EXPECT_LE(banner()->geometry().bottom(), surface->height());
+    EXPECT_EQ(banner()->width(), 300);
     const QImage first = banner()->pixmap().toImage();
     // Missing, not a picture, too large: the first banner stays.
     for (int i = 2; i <= 4; ++i) {

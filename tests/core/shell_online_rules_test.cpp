@@ -167,6 +167,18 @@ TEST(OnlineBanner, PlacementCentresThePictureInItsBand) {
     EXPECT_DOUBLE_EQ(big.height, 1150);
     EXPECT_DOUBLE_EQ(big.left, 0);
     EXPECT_DOUBLE_EQ(big.top, 575 + 6700);
+    // The band reaches below the window: a picture that would be cut moves up...
+    const TwipsRect cut = bannerPlacement(7020, 900, 7980);
+    EXPECT_DOUBLE_EQ(cut.top, 7980 - 900);
+    EXPECT_DOUBLE_EQ(cut.height, 900);
+    EXPECT_DOUBLE_EQ(cut.left, 2490);
+    // ...one that fits stays where the band puts it...
+    EXPECT_DOUBLE_EQ(bannerPlacement(6000, 200, 7980).top, 1050 + 6700);
+    // ...and one taller than the room left shrinks into it.
+    const TwipsRect tall = bannerPlacement(3000, 2000, 7700);
+    EXPECT_DOUBLE_EQ(tall.top, 6700);
+    EXPECT_DOUBLE_EQ(tall.height, 1000);
+    EXPECT_DOUBLE_EQ(tall.width, 1500);
 }
 
 TEST(OnlineContact, OnTheFifteenthOnly) {

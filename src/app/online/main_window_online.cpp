@@ -84,8 +84,10 @@ void MainWindowOnline::showBanner(int number, const QByteArray& data) {
     const QImage image = reader.read();
     if (image.isNull()) return;  // a picture that cannot be loaded leaves the previous one
     const double dpi = screenDpi();
+    const QWidget* surface = banner_->parentWidget();
     const online::TwipsRect place =
-        online::bannerPlacement(pixelsToTwips(image.width(), dpi), pixelsToTwips(image.height(), dpi));
+        online::bannerPlacement(pixelsToTwips(image.width(), dpi), pixelsToTwips(image.height(), dpi),
+                                surface ? pixelsToTwips(surface->height(), dpi) : 0);
     banner_->setPixmap(QPixmap::fromImage(image));
     banner_->setGeometry(twRect(place.left, place.top, place.width, place.height));
     banner_->show();

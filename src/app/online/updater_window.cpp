@@ -64,21 +64,22 @@ UpdaterWindow::UpdaterWindow(const QString& versionLine, QWidget* parent) : QDia
         addLink(QStringLiteral("EnlaceDescarga"), QStringLiteral("Web descarga"), online::downloadPagePath(), 2760);
     connect(download, &QPushButton::clicked, this, &UpdaterWindow::openDownloadPage);
     addText(this, QStringLiteral("LabelBajar"), t.directLine, 240, 3240, 6255, 540);
-    addText(this, QStringLiteral("LabelActualización"), t.updateLabel, 240, 3840, 1560, 300);
+    addText(this, QStringLiteral("LabelActualización"), t.updateLabel, 240, 3840, 6255, 300);
     QPushButton* update = addLink(QStringLiteral("EnlaceActualización"), QStringLiteral("Enlace actualización"),
-                                  online::updateFilePath(), 3840);
+                                  online::updateFilePath(), 4140, 240);
     connect(update, &QPushButton::clicked, this, &UpdaterWindow::openUpdateFile);
 
     auto* close = new QPushButton(QStringLiteral("&Cerrar"), this);
     close->setObjectName(QStringLiteral("BotónCerrar"));
     close->setAccessibleName(QStringLiteral("Cerrar"));
-    close->setGeometry(twRect(2767, 4560, 1200, 420));
+    close->setGeometry(twRect(2767, 4680, 1200, 420));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     close->setFocus();
 }
 
-QPushButton* UpdaterWindow::addLink(const QString& name, const QString& accessible, const QString& path, double top) {
+QPushButton* UpdaterWindow::addLink(const QString& name, const QString& accessible, const QString& path, double top,
+                                    double left) {
     const QString address = OnlineClient::instance().addressOf(path).toString();
     auto* link = new QPushButton(QString(address).replace(QLatin1Char('&'), QStringLiteral("&&")), this);
     link->setObjectName(name);
@@ -90,7 +91,7 @@ QPushButton* UpdaterWindow::addLink(const QString& name, const QString& accessib
     link->setStyleSheet(QStringLiteral(
         "QPushButton { color: red; border: none; background: transparent; text-align: left; padding: 0 }"
         "QPushButton:hover, QPushButton:focus { color: blue; text-decoration: underline }"));
-    link->setGeometry(twRect(1800, top, 4695, 300));
+    link->setGeometry(twRect(left, top, 6495 - left, 300));
     return link;
 }
 

@@ -18,7 +18,9 @@ public:
     void openUpdateFile();
 
 private:
-    QPushButton* addLink(const QString& name, const QString& accessible, const QString& path, double top);
+    // A red link showing the full address of a server path, from `left` to the right margin.
+    QPushButton* addLink(const QString& name, const QString& accessible, const QString& path, double top,
+                         double left = 1800);
 };
 
 // Opens the updater window for a version line (one at a time).

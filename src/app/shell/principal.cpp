@@ -101,7 +101,8 @@ void Principal::buildSurface() {
     notice_->setWordWrap(true);
     notice_->setTextFormat(Qt::PlainText);  // it quotes what the server says
     notice_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold"));
-    notice_->setGeometry(twRect(0, kNoticeTop, 11910, 300));
+    // Two lines: the second one stands over the empty top margin of the work chart.
+    notice_->setGeometry(twRect(0, kNoticeTop, 11910, 450));
     notice_->hide();
 
     workChart_ = new MesocycleChart(QStringLiteral("TRABAJO EN KM"), surface_);
@@ -266,6 +267,7 @@ void Principal::fillCampaignSelector() {
 void Principal::setUpdateNotice(const QString& text) {
     notice_->setText(text);
     notice_->setVisible(!text.isEmpty());
+    notice_->raise();
 }
 
 void Principal::showBackground() {

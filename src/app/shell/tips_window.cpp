@@ -38,8 +38,8 @@ QToolButton* arrow(QWidget* parent, const QString& name, const QString& accessib
     b->setFocusPolicy(Qt::StrongFocus);
     // A frame while the mouse button is held on the arrow (and on keyboard focus).
     b->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid transparent; background: transparent }"
-                                    "QToolButton:pressed { border: 1px solid black }"
-                                    "QToolButton:focus { border: 1px dotted black }"));
+                                    "QToolButton:focus { border: 1px dotted black }"
+                                    "QToolButton:pressed { border: 1px solid black }"));
     return b;
 }
 

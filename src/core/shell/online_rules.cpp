@@ -165,15 +165,18 @@ int BannerCycle::tick() {
     return number_ <= kBannerCount ? number_ : 0;
 }
 
-TwipsRect bannerPlacement(double widthTwips, double heightTwips) {
+TwipsRect bannerPlacement(double widthTwips, double heightTwips, double surfaceBottom) {
     constexpr double kBandWidth = 12000, kBandHeight = 2300, kBandTop = 6700;
     double w = std::max(0.0, widthTwips), h = std::max(0.0, heightTwips);
-    if (w > kBandWidth || h > kBandHeight) {
-        const double scale = std::min(kBandWidth / w, kBandHeight / h);
+    const double room = surfaceBottom > kBandTop ? std::min(kBandHeight, surfaceBottom - kBandTop) : kBandHeight;
+    if (w > kBandWidth || h > room) {
+        const double scale = std::min(kBandWidth / w, room / h);
         w *= scale;
         h *= scale;
     }
-    return {(kBandWidth - w) / 2, (kBandHeight - h) / 2 + kBandTop, w, h};
+    double top = (kBandHeight - h) / 2 + kBandTop;
+    if (surfaceBottom > kBandTop && top + h > surfaceBottom) top = std::max(kBandTop, surfaceBottom - h);
+    return {(kBandWidth - w) / 2, top, w, h};
 }
 
 bool isMonthlyContactDay(const QDate& date) { return date.isValid() && date.day() == 15; }

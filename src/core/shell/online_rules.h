@@ -131,8 +131,11 @@ struct TwipsRect {
     double left = 0, top = 0, width = 0, height = 0;
 };
 // The picture of the given size in twips; a picture larger than the band is
-// scaled down to fit it, keeping its proportions.
-TwipsRect bannerPlacement(double widthTwips, double heightTwips);
+// scaled down to fit it, keeping its proportions. The band reaches below the
+// window's surface: when `surfaceBottom` (twips) is given, a picture that would
+// be cut there moves up to end at it (not above the band's top, shrinking when it
+// must), so the whole banner is seen.
+TwipsRect bannerPlacement(double widthTwips, double heightTwips, double surfaceBottom = 0);
 
 // The month's contact with the server happens on the 15th.
 bool isMonthlyContactDay(const QDate& date);
