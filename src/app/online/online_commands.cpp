@@ -17,7 +17,17 @@ namespace {
 // not a second request.
 bool& checkUnderWay() { return OnlineClient::instance().commandUnderWay; }
 
-QObject* commandContext() { return &OnlineClient::instance(); }
+// The version file for a menu command, one command at a time; `then` runs with
+// the answer (or the failure) once it has arrived.
+void fetchVersionForCommand(std::function<void(const OnlineClient::Result&)> then) {
+    if (checkUnderWay() || !serverReady()) return;
+    OnlineClient& client = OnlineClient::instance();
+    checkUnderWay() = client.fetch(online::versionPath(), online::kTextLimit, online::kTextTimeoutMs, &client,
+                                   [then = std::move(then)](const OnlineClient::Result& r) {
+                                       checkUnderWay() = false;
+                                       then(r);
+                                   });
+}
 
 void askUpdateAndExit(bool newer) {
     if (!newer && dialogs().question(MessageIcon::Warning, online::updateTitle(), online::alreadyUpToDateQuestion(),
@@ -66,34 +76,26 @@ void openServerPage(const QString& path) {
 }
 
 void checkForUpdates() {
-    if (checkUnderWay() || !serverReady()) return;
-    checkUnderWay() = OnlineClient::instance().fetch(
-        online::versionPath(), online::kTextLimit, online::kTextTimeoutMs, commandContext(),
-        [](const OnlineClient::Result& r) {
-            checkUnderWay() = false;
-            if (!r.ok) {
-                dialogs().message(MessageIcon::Warning, QStringLiteral("Trondavel"), online::connectionErrorText());
-                return;
-            }
-            OnlineClient& client = OnlineClient::instance();
-            client.versionLine = online::firstLine(r.data);
-            if (online::isNewerVersion(client.versionLine))
-                showUpdaterWindow(client.versionLine);
-            else
-                dialogs().message(MessageIcon::Information, kWarningTitle, online::noUpdatesText());
-        });
+    fetchVersionForCommand([](const OnlineClient::Result& r) {
+        if (!r.ok) {
+            dialogs().message(MessageIcon::Warning, QStringLiteral("Trondavel"), online::connectionErrorText());
+            return;
+        }
+        OnlineClient& client = OnlineClient::instance();
+        client.versionLine = online::firstLine(r.data);
+        if (online::isNewerVersion(client.versionLine))
+            showUpdaterWindow(client.versionLine);
+        else
+            dialogs().message(MessageIcon::Information, kWarningTitle, online::noUpdatesText());
+    });
 }
 
 void updateNow() {
-    if (checkUnderWay() || !serverReady()) return;
-    checkUnderWay() = OnlineClient::instance().fetch(
-        online::versionPath(), online::kTextLimit, online::kTextTimeoutMs, commandContext(),
-        [](const OnlineClient::Result& r) {
-            checkUnderWay() = false;
-            OnlineClient& client = OnlineClient::instance();
-            if (r.ok) client.versionLine = online::firstLine(r.data);
-            askUpdateAndExit(online::isNewerVersion(client.versionLine));
-        });
+    fetchVersionForCommand([](const OnlineClient::Result& r) {
+        OnlineClient& client = OnlineClient::instance();
+        if (r.ok) client.versionLine = online::firstLine(r.data);
+        askUpdateAndExit(online::isNewerVersion(client.versionLine));
+    });
 }
 
 }  // namespace trondavel
