@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "online/updater_window.h"
 #include "plan/list_view_window.h"
 #include "plan/macrocycles_dialog.h"
 #include "plan/note_dialog.h"
@@ -28,6 +29,7 @@
 #include "shell/cover_screen.h"
 #include "shell/dialog_service.h"
 #include "shell/principal.h"
+#include "shell/tips_window.h"
 #include "storage/files.h"
 #include "units/athlete_lists.h"
 #include "units/continuous_dialog.h"
@@ -119,6 +121,13 @@ TEST_F(Accessibility, ShellWindows) {
     expectNamed(&panel);
     AboutBox about;
     expectNamed(&about);
+}
+
+TEST_F(Accessibility, UpdaterAndTipsWindows) {
+    UpdaterWindow updater(QStringLiteral("2.4"));
+    expectNamed(&updater);
+    TipsWindow tips(TipsContext::MainWindow, {QStringLiteral("Un consejo.")});
+    expectNamed(&tips);
 }
 
 TEST_F(Accessibility, WeekEditorAndItsDialogs) {
