@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -14,10 +15,14 @@
 #include <functional>
 #include <memory>
 
+#include "online/updater_window.h"
 #include "plan/list_view_window.h"
 #include "plan/macrocycles_dialog.h"
 #include "plan/note_dialog.h"
 #include "plan/week_editor.h"
+#include "printing/print_week_window.h"
+#include "printing/printer_dialog.h"
+#include "printing/text_viewer.h"
 #include "shell/about_box.h"
 #include "shell/app_context.h"
 #include "shell/assistant_dialog.h"
@@ -25,6 +30,7 @@
 #include "shell/cover_screen.h"
 #include "shell/dialog_service.h"
 #include "shell/principal.h"
+#include "shell/tips_window.h"
 #include "storage/files.h"
 #include "units/athlete_lists.h"
 #include "units/continuous_dialog.h"
@@ -49,7 +55,9 @@ QStringList namelessControls(QWidget* window) {
         if (QWidget* owner = w->parentWidget(); owner && owner != window && owner->focusProxy() == w) continue;
         if (auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w) continue;
         QString name = w->accessibleName();
-        if (name.isEmpty()) {
+        // What a drop-down says by itself is its current value: it needs a name of
+        // its own.
+        if (name.isEmpty() && !qobject_cast<QComboBox*>(w)) {
             if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w))
                 name = iface->text(QAccessible::Name);
         }
@@ -105,6 +113,21 @@ TEST_F(Accessibility, TheAuditFindsAnUnnamedControlAndAcceptsALabelledOne) {
     EXPECT_EQ(namelessControls(&window), QStringList{QStringLiteral("TextSinNombre (QLineEdit in QWidget )")});
 }
 
+TEST_F(Accessibility, TheAuditFindsADropDownThatOnlySpeaksItsValue) {
+    QWidget window;
+    auto* layout = new QFormLayout(&window);
+    auto* level = new QComboBox(&window);
+    level->setObjectName(QStringLiteral("ComboSinNombre"));
+    level->addItems({QStringLiteral("Aeróbico 1"), QStringLiteral("Aeróbico 2")});
+    layout->addRow(QStringLiteral("Nivel:"), level);  // a label beside it is not its name
+    auto* named = new QComboBox(&window);
+    named->addItem(QStringLiteral("Mixto"));
+    named->setAccessibleName(QStringLiteral("Nivel de entrenamiento"));
+    layout->addRow(named);
+    window.show();
+    EXPECT_EQ(namelessControls(&window), QStringList{QStringLiteral("ComboSinNombre (QComboBox in QWidget )")});
+}
+
 TEST_F(Accessibility, ShellWindows) {
     Principal main;
     expectNamed(&main);
@@ -116,6 +139,13 @@ TEST_F(Accessibility, ShellWindows) {
     expectNamed(&panel);
     AboutBox about;
     expectNamed(&about);
+}
+
+TEST_F(Accessibility, UpdaterAndTipsWindows) {
+    UpdaterWindow updater(QStringLiteral("2.4"));
+    expectNamed(&updater);
+    TipsWindow tips(TipsContext::MainWindow, {QStringLiteral("Un consejo.")});
+    expectNamed(&tips);
 }
 
 TEST_F(Accessibility, WeekEditorAndItsDialogs) {
@@ -157,3 +187,22 @@ TEST_F(Accessibility, UnitEditorsAndAthleteLists) {
 }
 
 }  // namespace
+
+TEST_F(Accessibility, PrintingWindowsAndTheTextViewer) {
+    {
+        PrinterDialog printer;
+        expectNamed(&printer);
+    }
+    {
+        PrintWeekWindow week;
+        expectNamed(&week);
+    }
+    {
+        TextViewer notes(ViewerReport::Notes, 0);
+        expectNamed(&notes);
+    }
+    {
+        TextViewer help(ViewerReport::Help, 0);
+        expectNamed(&help);
+    }
+}

@@ -36,7 +36,8 @@ QString chooseProgramFolder(const QString& executableFolder, bool executableFold
 }
 
 QStringList shippedEntries() {
-    return {QStringLiteral("Sugerencias.dat"), QStringLiteral("Imagen"), QStringLiteral("Ayuda")};
+    return {QStringLiteral("Sugerencias.dat"), QStringLiteral("servidor.txt"), QStringLiteral("Imagen"),
+            QStringLiteral("Ayuda")};
 }
 
 int seedProgramFolder(const QString& executableFolder, const QString& programFolder) {
@@ -188,7 +189,7 @@ bool exitWithSaving(ShellState& state, Prompter& prompter) {
                                                     "los datos de entrenamientos existentes con anterioridad se "
                                                     "reemplazarán, ¿Desea reemplazar este entrenamiento de todos "
                                                     "modos?"),
-                                     Buttons::YesNo) == Answer::Yes;
+                                     Buttons::YesNo, Answer::No) == Answer::Yes;
         }
         if (save) ok = saveCampaign(s, prompter) && ok;
     }
@@ -202,7 +203,7 @@ bool exitWithoutSaving(ShellState& state, Prompter& prompter) {
     return prompter.question(MessageIcon::Warning, kWarningTitle,
                              QStringLiteral("Se han realizado modificaciones, ¿Desea salir de todos modos sin "
                                             "modificar cambios?"),
-                             Buttons::OkCancel) == Answer::Ok;
+                             Buttons::OkCancel, Answer::Cancel) == Answer::Ok;
 }
 
 }  // namespace trondavel
