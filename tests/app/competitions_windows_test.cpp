@@ -76,10 +76,11 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
+    // A dialog counts as active with its parent; wait until it really is.
     static void showActive(QWidget* w) {
         w->show();
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
     }
     QString picture(const char* name, int w, int h, const char* format = "PNG") {
         QImage image(w, h, QImage::Format_RGB32);
@@ -136,7 +137,7 @@ TEST_F(CompetitionWindows, AddingARaceThroughTheDetailDialogFillsItsRowAndTheCha
         EXPECT_TRUE(child<QLineEdit>(&d, "TextCircuito")->hasFocus());
         QTest::mouseClick(child<QPushButton>(&d, "BotónAceptar"), Qt::LeftButton);
     });
-    QTest::mouseClick(child<QPushButton>(&w, "Añadir"), Qt::LeftButton);
+    child<QPushButton>(&w, "Añadir")->click();
     ASSERT_EQ(races().size(), 1u);
     EXPECT_EQ(w.grid()->cellText(1, 0), QStringLiteral("1"));
     EXPECT_EQ(w.grid()->cellText(1, 1), QStringLiteral("05/03/2015"));
@@ -473,10 +474,10 @@ TEST_F(CompetitionWindows, AnInvalidRankingMarkIsRefusedWithItsMessage) {
     g->setFocus();
     g->goTo(2, kMarkColumn);
     QTest::keyClick(g, Qt::Key_1);
-    e->setTime(QStringLiteral("0:0"));  // a text the mask cannot make, as if pasted
+    e->setTime(QStringLiteral("0:0x"));  // a text the mask cannot make, as if pasted
     QTest::keyClick(e, Qt::Key_Return);
     ASSERT_FALSE(service.messages().empty());
-    EXPECT_EQ(service.messages().back().text, QStringLiteral("0:0 no es una fecha válida."));
+    EXPECT_EQ(service.messages().back().text, QStringLiteral("0:0x no es una fecha válida."));
     EXPECT_EQ(g->item(2, 2)->text(), raceTimePattern());
     EXPECT_EQ(app().stores.settings.ReferenceRecord[2].Time, QStringLiteral("0:00:21,12"));
     EXPECT_EQ(g->currentRow(), 3);

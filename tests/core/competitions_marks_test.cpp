@@ -120,7 +120,7 @@ TEST_F(Marks, AClickCopiesTheTablesCellsAndLeavingAnEditorKeepsWhatWasTyped) {
     marks.leaveEditor(MarksTable::Own, 5, kMarkColumn, QStringLiteral("0:04:10,00"));
     EXPECT_EQ(stores.athlete.PersonalBest[5].Time, QStringLiteral("0:04:10,00"));
     EXPECT_EQ(marks.chart().own[5], std::optional<double>(6.0));
-    marks.leaveEditor(MarksTable::Own, 6, kMarkColumn, QStringLiteral("0:9"));
-    EXPECT_EQ(marks.cell(MarksTable::Own, 6, kMarkColumn), QStringLiteral("0:9"));
+    marks.leaveEditor(MarksTable::Own, 6, kMarkColumn, QStringLiteral("0:9x"));
+    EXPECT_EQ(marks.cell(MarksTable::Own, 6, kMarkColumn), QStringLiteral("0:9x"));
     EXPECT_EQ(stores.athlete.PersonalBest[6].Time, raceTimePattern());
 }

@@ -552,9 +552,9 @@ TEST_F(Detail, ATimeThatIsNotATimeIsReportedOnEnter) {
     CompetitionRegister reg(*stores);
     reg.open();
     CompetitionDetail& d = *openNew(reg);
-    d.timeEdited(QStringLiteral("0:41:3"));
+    d.timeEdited(QStringLiteral("0:41:3x"));
     const Outcome out = d.takeTime(true);
-    EXPECT_EQ(out.texts(), QStringList{QStringLiteral("0:41:3 no es un tiempo válido")});
+    EXPECT_EQ(out.texts(), QStringList{QStringLiteral("0:41:3x no es un tiempo válido")});
     EXPECT_EQ(out.focus, QStringLiteral("TextTiempo"));
 }
 

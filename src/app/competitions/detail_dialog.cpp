@@ -197,6 +197,10 @@ DetailDialog::DetailDialog(CompetitionRegister& reg, const QDate& today, QWidget
     adjustSize();
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void DetailDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
     date_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -124,9 +124,9 @@ bool RaceTimeMask::acceptable(const QString& text) {
 bool RaceTimeMask::typeDigit(int digit) {
     const QString before = text_;
     QString candidate = text_;
-    // A shorter text is completed from the pattern up to the selected character.
+    // A shorter text is completed from the pattern.
     const QString pattern = raceTimePattern();
-    while (candidate.size() <= position_) candidate += pattern.at(candidate.size() < pattern.size() ? candidate.size() : 0);
+    while (candidate.size() < pattern.size()) candidate += pattern.at(candidate.size());
     candidate[position_] = QChar(u'0' + digit);
     if (acceptable(candidate))
         text_ = lastGood_ = candidate;
