@@ -46,6 +46,9 @@ MarksGrid::MarksGrid(const QString& objectName, QWidget* parent) : QTableWidget(
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const QColor fixed = palette().color(QPalette::Button);
@@ -178,6 +181,7 @@ BestMarksWindow::BestMarksWindow(AppContext& app, QWidget* parent)
     auto* axisX = new QBarCategoryAxis;
     axisX->append(comparativeChart({}, {}).labels);
     axisX->setLabelsFont(labelFont);
+    axisX->setTruncateLabels(false);
     axisY_ = new QValueAxis;
     axisY_->setLabelsFont(labelFont);
     axisY_->setTitleText(QStringLiteral("Velocidad media (m/s)"));
@@ -193,6 +197,8 @@ BestMarksWindow::BestMarksWindow(AppContext& app, QWidget* parent)
     chartView_->setObjectName(QStringLiteral("Chart"));
     chartView_->setAccessibleName(QStringLiteral("Gráfico comparativo de velocidades"));
     chartView_->setRenderHint(QPainter::Antialiasing);
+    // The point labels stand outside the parts of the scene that change: repaint it all.
+    chartView_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     chartView_->setFocusPolicy(Qt::NoFocus);
     chartView_->setGeometry(twRect(3480, 720, 8265, 6150));
 

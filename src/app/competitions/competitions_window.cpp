@@ -244,6 +244,9 @@ void CompetitionsWindow::writeRows() {
         const QStringList cells = competitionRowTexts(reg_.competition(i), i, style);
         for (int c = 0; c < kRegisterColumns; ++c) grid_->setCellText(i, c, cells[c]);
     }
+    // Rows of races that went (deleted, or dropped by a cancelled dialog) are empty.
+    for (int r = reg_.count() + 1; r < grid_->rowCount(); ++r)
+        for (int c = 0; c < kRegisterColumns; ++c) grid_->setCellText(r, c, QString());
 }
 
 void CompetitionsWindow::paintRow(int row, bool highlighted) {
@@ -309,9 +312,8 @@ void CompetitionsWindow::deleteCompetition() {
     if (dialogs().question(MessageIcon::Warning, kWarningTitle, removeCompetitionQuestion(), Buttons::OkCancel) !=
         Answer::Ok)
         return;
-    const int cleared = reg_.removeCurrent();
-    writeRows();
-    for (int c = 0; c < kRegisterColumns; ++c) grid_->setCellText(cleared, c, QString());
+    if (reg_.removeCurrent() == 0) return;
+    writeRows();  // the old last row is emptied with the others beyond the list
     showSelected();
     refresh();
 }

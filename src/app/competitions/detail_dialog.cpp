@@ -127,7 +127,7 @@ DetailDialog::DetailDialog(CompetitionRegister& reg, const QDate& today, QWidget
     accept_->setToolTip(QStringLiteral("Aceptar"));
     cancel_ = namedButton(QStringLiteral("BotónCancelar"), QStringLiteral("Cancelar"), this);
     cancel_->setToolTip(QStringLiteral("Cancelar"));
-    accept_->setAutoDefault(false);
+    accept_->setAutoDefault(true);  // Enter on it, at the end of the Enter order, accepts
     cancel_->setAutoDefault(false);
     buttons->addWidget(accept_);
     buttons->addWidget(cancel_);
@@ -223,6 +223,9 @@ void DetailDialog::sync() {
 void DetailDialog::carry(const Outcome& outcome) {
     sync();
     carryOut(this, outcome);
+    // Reaching a box by Enter selects its text, as Tab does, so that typing replaces it.
+    if (!outcome.focus.isEmpty())
+        if (auto* box = findChild<QLineEdit*>(outcome.focus); box && box != time_ && box->hasFocus()) box->selectAll();
 }
 
 bool DetailDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -15,6 +15,7 @@ IndexChart::IndexChart(const QString& objectName, const QString& accessibleName,
     setObjectName(objectName);
     setAccessibleName(accessibleName);
     setRenderHint(QPainter::Antialiasing);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setFocusPolicy(Qt::NoFocus);
     auto* chart = new QChart;
     chart->legend()->hide();
@@ -30,21 +31,28 @@ IndexChart::IndexChart(const QString& objectName, const QString& accessibleName,
     set_ = new QBarSet(accessibleName);
     set_->setColor(QColor(0, 0, 160));
     set_->setBorderColor(QColor(0, 0, 160));
-    set_->setLabelColor(Qt::black);
+    set_->setLabelColor(Qt::white);
     series_ = new QBarSeries;
     series_->append(set_);
     series_->setBarWidth(0.7);
-    series_->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    // The value reads upwards inside its bar, which is narrow with 50 places.
+    series_->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    series_->setLabelsAngle(-90);
     series_->setLabelsFormat(QStringLiteral("@value"));
+    series_->setLabelsPrecision(4);
     chart->addSeries(series_);
 
     axisX_ = new QBarCategoryAxis;
     axisY_ = new QValueAxis;
     QFont small = font();
     small.setPointSizeF(6.5);
-    axisX_->setLabelsFont(small);
+    QFont tiny = font();
+    tiny.setPointSizeF(5.5);
+    axisX_->setLabelsFont(tiny);
+    axisX_->setTruncateLabels(false);
     axisY_->setLabelsFont(small);
     axisY_->setLabelFormat(QStringLiteral("%.0f"));
+    axisX_->setGridLineVisible(false);
     QFont titleFont = small;
     titleFont.setPointSizeF(7.5);
     titleFont.setBold(true);
@@ -67,9 +75,10 @@ void IndexChart::setPoints(const std::vector<std::optional<double>>& points, con
     }
     axisX_->setCategories(labels);
     axisY_->setRange(axisMinimum, axisMaximum);
-    // A line every 10 while that gives at most 10 steps.
-    const int steps = static_cast<int>((axisMaximum - axisMinimum) / 10.0);
-    axisY_->setTickCount(steps >= 1 && steps <= 10 ? steps + 1 : 6);
+    // A line every 10, or every 20 on a longer axis.
+    const int span = static_cast<int>(axisMaximum - axisMinimum);
+    const int step = span <= 100 ? 10 : 20;
+    axisY_->setTickCount(span % step == 0 && span / step >= 1 && span / step <= 12 ? span / step + 1 : 6);
 }
 
 void IndexChart::setValueLabelsVisible(bool visible) { series_->setLabelsVisible(visible); }

@@ -30,6 +30,9 @@ void fitIndexAxis(const std::vector<std::optional<double>>& points, double& mini
     }
     minimum = std::floor(low / 10.0) * 10.0;
     maximum = std::ceil(high / 10.0) * 10.0;
+    // Above 100 the axis runs in steps of 20.
+    if (maximum > 100) maximum = std::ceil(maximum / 20.0) * 20.0;
+    if (minimum < 0) minimum = std::floor(minimum / 20.0) * 20.0;
 }
 
 std::optional<float> meanProgressIndex(const std::vector<Competition>& competitions) {
