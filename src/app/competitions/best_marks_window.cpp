@@ -296,8 +296,12 @@ void BestMarksWindow::redrawChart() {
             top = std::max(top, *v);
         }
     }
-    axisY_->setRange(0, std::max(2.0, std::ceil(top) + 1));
-    axisY_->setTickCount(static_cast<int>(axisY_->max()) + 1 <= 13 ? static_cast<int>(axisY_->max()) + 1 : 7);
+    // Whole metres per second with room above the fastest point; steps of 5 on a tall axis.
+    int maximum = std::max(2, static_cast<int>(std::ceil(top + 0.5)));
+    const int step = maximum <= 12 ? 1 : 5;
+    maximum = (maximum + step - 1) / step * step;
+    axisY_->setRange(0, maximum);
+    axisY_->setTickCount(maximum / step + 1);
 }
 
 void BestMarksWindow::openEditor(MarksTable t, const QString& keyText) {

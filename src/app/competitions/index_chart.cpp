@@ -20,7 +20,7 @@ IndexChart::IndexChart(const QString& objectName, const QString& accessibleName,
     auto* chart = new QChart;
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setMargins(QMargins(2, 2, 10, 2));
     chart->setBackgroundRoundness(0);
     // The backdrop framed with a single line, the plot wall in its own colour.
     chart->setBackgroundBrush(QColor(50, 200, 255));
