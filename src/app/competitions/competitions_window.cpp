@@ -35,7 +35,7 @@ namespace trondavel {
 
 namespace {
 
-constexpr int kFirstColumnWidths[kRegisterColumns] = {kRegisterNumberWidth, kRegisterDateWidth, 2000, 1700, 1700, 900,
+constexpr int kColumnWidths[kRegisterColumns] = {kRegisterNumberWidth, kRegisterDateWidth, 2000, 1700, 1700, 900,
                                                       1000, 1100, 800, 700, 900, 900, 1100, 2600, 800};
 
 // The register's table: a character key does not open anything (Enter and the
@@ -117,7 +117,7 @@ CompetitionsWindow::CompetitionsWindow(AppContext& app, QWidget* parent)
     grid_->applyFormat(registerGridFormat(), reg_.rowCount() + 1);
     grid_->setRowHeightTwips(0, kRegisterHeaderHeight);
     for (int r = 1; r <= reg_.rowCount(); ++r) grid_->setRowHeightTwips(r, kRegisterRowHeight);
-    for (int c = 0; c < kRegisterColumns; ++c) grid_->setColumnWidthTwips(c, kFirstColumnWidths[c]);
+    for (int c = 0; c < kRegisterColumns; ++c) grid_->setColumnWidthTwips(c, kColumnWidths[c]);
     grid_->setMinimumHeight(grid_->twipsToPixels(kRegisterHeaderHeight + 10 * kRegisterRowHeight) + 24);
     outer->addWidget(grid_, 1);
 
