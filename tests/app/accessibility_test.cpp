@@ -18,11 +18,14 @@
 #include "competitions/competitions_window.h"
 #include "competitions/detail_dialog.h"
 #include "competitions/training_progress_window.h"
+#include "online/updater_window.h"
 #include "plan/list_view_window.h"
 #include "plan/macrocycles_dialog.h"
 #include "plan/note_dialog.h"
 #include "plan/week_editor.h"
-#include "online/updater_window.h"
+#include "printing/print_week_window.h"
+#include "printing/printer_dialog.h"
+#include "printing/text_viewer.h"
 #include "shell/about_box.h"
 #include "shell/app_context.h"
 #include "shell/assistant_dialog.h"
@@ -192,3 +195,22 @@ TEST_F(Accessibility, CompetitionWindows) {
 }
 
 }  // namespace
+
+TEST_F(Accessibility, PrintingWindowsAndTheTextViewer) {
+    {
+        PrinterDialog printer;
+        expectNamed(&printer);
+    }
+    {
+        PrintWeekWindow week;
+        expectNamed(&week);
+    }
+    {
+        TextViewer notes(ViewerReport::Notes, 0);
+        expectNamed(&notes);
+    }
+    {
+        TextViewer help(ViewerReport::Help, 0);
+        expectNamed(&help);
+    }
+}
