@@ -18,7 +18,7 @@ const QString kNoTimes = QStringLiteral("el recorrido no tiene horas");
 QString xmlErrorText(const QXmlStreamReader& xml) {
     return QStringLiteral("el XML está mal formado (línea %1, columna %2)")
         .arg(xml.lineNumber())
-        .arg(xml.columnNumber());
+        .arg(xml.columnNumber() + 1);  // counted from 1, as the line
 }
 
 std::optional<double> numberOf(const QString& text) {
