@@ -172,6 +172,22 @@ TEST(RunImport, RunsOfOneSessionFillItsFreeSlotsInOrderOfStartTime) {
     EXPECT_FLOAT_EQ(s.campaign.SessionKm[PlanSide::Realized][sessionIndex(1, 1, row)], 10.0f);
 }
 
+TEST(RunImport, ARunImportedBeforeIsNotImportedTwice) {
+    Stores s = freshStores();
+    const RunFile monday = run("lunes.gpx", QDate(2025, 9, 1), QTime(7, 0), 1800, 6000);
+    ASSERT_EQ(importRuns(s, {monday}, kMonday).importedCount(), 1);
+    s.CampaignModified = s.AthleteModified = false;
+    const Campaign before = s.campaign;
+    const RunImportReport again =
+        importRuns(s, {monday, run("lunes.gpx", QDate(2025, 9, 1), QTime(7, 0), 1860, 6200)}, kMonday);
+    EXPECT_EQ(again.entries[0].reason,
+              QStringLiteral("ya está importada en la carga 1 de la sesión de mañana del lunes 01/09/2025"));
+    // A different run under the same file name (another day's download) is a new run.
+    EXPECT_TRUE(again.entries[1].imported);
+    EXPECT_EQ(again.entries[1].placement.slot, 2);
+    EXPECT_EQ(s.campaign.units[PlanSide::Realized].continuous.at(1), before.units[PlanSide::Realized].continuous.at(1));
+}
+
 TEST(RunImport, FullSessionSkipsTheRunAndChangesNothing) {
     Stores s = freshStores();
     const int row = gridRow(4, 2);  // Thursday afternoon

@@ -75,6 +75,16 @@ QString placeRun(Stores& stores, const RecordedRun& run, const QDate& startMonda
     at.session = sessionOfTime(run.time);
     const int row = gridRow(day->day, at.session);
     const auto positions = sessionPositions(day->mesocycle, day->week, row);
+    // The same run imported before stays as it is.
+    const QString note = QStringLiteral("Importado de ") + run.fileName;
+    const auto& runs = stores.campaign.units[PlanSide::Realized].continuous;
+    for (int c = 1; c <= 5; ++c) {
+        const int index = runs.find(positions[static_cast<std::size_t>(c - 1)]);
+        if (index > 0 && runs.at(index).Note == note && timeValueToSeconds(runs.at(index).Duration) == seconds)
+            return QStringLiteral("ya está importada en la carga %1 de la %2 del %3")
+                .arg(c)
+                .arg(sessionWords(at.session), dayAndDateText(run.date));
+    }
     at.slot = 0;
     for (int c = 1; c <= 5; ++c) {
         const int p = positions[static_cast<std::size_t>(c - 1)];
@@ -111,7 +121,7 @@ QString placeRun(Stores& stores, const RecordedRun& run, const QDate& startMonda
         const long long h = std::llround(*run.averageHeartRate);
         if (h > 100 && h < 220) editor.setHeartRateText(QString::number(h));
     }
-    editor.setNote(QStringLiteral("Importado de ") + run.fileName);
+    editor.setNote(note);
     const Outcome accepted = editor.accept(nullptr);
     if (!accepted.accepted()) {
         editor.cancel(nullptr);

@@ -5,7 +5,9 @@
 // time and distance entered: the level comes from the pace, the TRIMPS and the
 // slot text are the editor's. Runs that land in one session fill it in order of
 // start time. A run that cannot be placed or that the editor refuses is skipped
-// with its reason; nothing already in the plan changes.
+// with its reason; nothing already in the plan changes. A run found in its session
+// already (a run with the same note "Importado de <file>" and the same time) is not
+// imported twice.
 #include <QDate>
 #include <QString>
 #include <QStringList>
