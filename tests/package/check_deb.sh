@@ -27,7 +27,7 @@ done
 
 root="$work/root"
 dpkg -x "$deb" "$root"
-for f in usr/lib/trondavel/trondavel usr/bin/trondavel-cli usr/lib/trondavel/Sugerencias.dat \
+for f in usr/lib/trondavel/trondavel usr/bin/trondavel-cli usr/lib/trondavel/Sugerencias.dat usr/lib/trondavel/Instalado.txt \
          usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml; do
   [ -f "$root/$f" ] || fail "missing $f"
 done
