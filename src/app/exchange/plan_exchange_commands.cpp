@@ -1,6 +1,8 @@
 #include "exchange/plan_exchange_commands.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimeZone>
 
@@ -27,6 +29,13 @@ QString openCampaignKey() {
     if (!key.isEmpty() && !app().PendingCampaignLoad) return key;
     dialogs().message(MessageIcon::Warning, kWarningTitle, QStringLiteral("No hay ninguna campaña abierta."));
     return QString();
+}
+
+// Where the file chooser opens: the downloads folder, where watches' files usually
+// arrive, or the home folder when there is none.
+QString runFolder() {
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return QFileInfo(downloads).isDir() ? downloads : QDir::homePath();
 }
 
 void refreshAfterImport() {
@@ -74,7 +83,7 @@ void importRecordedRuns() {
     const auto monday = campaignStartMonday(false);
     if (!monday) return;
     const auto paths = dialogs().openFiles(QStringLiteral("Importar carreras registradas"),
-                                           QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), kRunFilter);
+                                           runFolder(), kRunFilter);
     if (!paths || paths->isEmpty()) return;
     std::vector<RunFile> files;
     for (const QString& path : *paths) {
