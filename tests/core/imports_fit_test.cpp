@@ -166,3 +166,27 @@ TEST(FitRun, HeaderCrcOfZeroMeansNotComputed) {
         readFitRun(sessionBuilder(fitTime(2025, 9, 2, 6, 30, 0), 60000, 20000, 0).file(false), QStringLiteral("e.fit"), kUtc);
     EXPECT_TRUE(r.ok()) << r.error.toStdString();
 }
+
+TEST(FitRun, MessagesDamagedBehindAValidCrcAreReadOrRefusedWithoutReadingPastTheEnd) {
+    // A session, records with compressed timestamps and an activity, each byte of
+    // the data section changed in turn; the CRCs are made to fit again.
+    const auto t0 = fitTime(2025, 9, 3, 18, 0, 0);
+    FitBuilder b = sessionBuilder(t0, 1800000, 600000, 150);
+    b.define(1, fit::Record, {{253, 4, runs::kUint32}, {3, 1, runs::kUint8}, {5, 4, runs::kUint32}});
+    b.data(1, {t0 + 1, 140, 100});
+    b.compressed(1, 5, {150, 200});
+    b.define(2, fit::Activity, {{253, 4, runs::kUint32}, {5, 4, runs::kUint32}}, false, 2);
+    b.data(2, {t0 + 1800, t0 + 1800 + 3600});
+    const QByteArray good = b.file();
+    const int dataEnd = static_cast<int>(good.size()) - 2;
+    for (int at = 14; at < dataEnd; ++at) {
+        for (const unsigned char value : {0x00, 0x01, 0x0F, 0x40, 0x7F, 0x80, 0xE0, 0xFF}) {
+            QByteArray bytes = good.left(dataEnd);
+            bytes[at] = static_cast<char>(value);
+            const std::uint16_t crc = fit::crc16(bytes);
+            bytes.append(static_cast<char>(crc & 0xFF)).append(static_cast<char>(crc >> 8));
+            const RunReadResult r = readFitRun(bytes, QStringLiteral("f.fit"), kUtc);
+            EXPECT_TRUE(r.ok() || !r.error.isEmpty()) << at;
+        }
+    }
+}

@@ -57,6 +57,28 @@ TEST(GpxRun, OffsetTimesKeepTheirWallClockAndNoHeartRateGivesNone) {
     EXPECT_FALSE(r.run->averageHeartRate);
 }
 
+TEST(FileTimes, OffsetsKeepTheirWallClockAndUtcIsBroughtToTheZone) {
+    struct Case {
+        const char* text;
+        QDate date;
+        QTime time;
+    };
+    const Case cases[] = {
+        {"2025-09-02T06:30:00+00:00", QDate(2025, 9, 2), QTime(6, 30)},
+        {"2025-09-02T06:30:00-0300", QDate(2025, 9, 2), QTime(6, 30)},
+        {"2025-09-02T06:30:00Z", QDate(2025, 9, 2), QTime(8, 30)},
+        {"2025-09-02T23:30:00.125Z", QDate(2025, 9, 3), QTime(1, 30, 0, 125)},
+        {" 2025-09-02T06:30:00 ", QDate(2025, 9, 2), QTime(8, 30)},
+    };
+    for (const Case& c : cases) {
+        const auto t = parseFileTime(QString::fromUtf8(c.text), kPlusTwo);
+        ASSERT_TRUE(t) << c.text;
+        EXPECT_EQ(t->date, c.date) << c.text;
+        EXPECT_EQ(t->time, c.time) << c.text;
+    }
+    EXPECT_FALSE(parseFileTime(QStringLiteral("ayer"), kPlusTwo));
+}
+
 TEST(GpxRun, SegmentsAreNotJoinedAndPointsMayComeInAnyNamespace) {
     const QByteArray file =
         "<gpx xmlns=\"http://www.topografix.com/GPX/1/0\"><trk>"
@@ -68,7 +90,7 @@ TEST(GpxRun, SegmentsAreNotJoinedAndPointsMayComeInAnyNamespace) {
         "</trk></gpx>";
     const RunReadResult r = readGpxRun(file, QStringLiteral("c.gpx"), kPlusTwo);
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
-    EXPECT_EQ(r.run->time, QTime(6, 30)) << "a time without zone is taken as written";
+    EXPECT_EQ(r.run->time, QTime(8, 30)) << "a time without zone is UTC";
     EXPECT_NEAR(r.run->distanceMetres, kStep + greatCircleMetres(41.0, -3.7, 41.009, -3.7), 0.01);
     EXPECT_DOUBLE_EQ(r.run->averageHeartRate.value_or(0), 140);
 }

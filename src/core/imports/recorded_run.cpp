@@ -1,6 +1,7 @@
 #include "imports/recorded_run.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <cmath>
 
@@ -14,27 +15,20 @@ std::optional<FileTime> parseFileTime(const QString& text, const QTimeZone& zone
     if (!dt.isValid()) dt = QDateTime::fromString(t, Qt::ISODate);
     if (!dt.isValid()) return std::nullopt;
     FileTime out;
-    switch (dt.timeSpec()) {
-        case Qt::UTC: {
-            const QDateTime local = dt.toTimeZone(zone);
-            out.utcMs = dt.toMSecsSinceEpoch();
-            out.date = local.date();
-            out.time = local.time();
-            break;
-        }
-        case Qt::OffsetFromUTC:
-        case Qt::TimeZone:
-            out.utcMs = dt.toMSecsSinceEpoch();
-            out.date = dt.date();
-            out.time = dt.time();
-            break;
-        case Qt::LocalTime:
-            // Written without a zone: the wall-clock time as it stands.
-            out.date = dt.date();
-            out.time = dt.time();
-            out.utcMs = QDateTime(dt.date(), dt.time(), QTimeZone::utc()).toMSecsSinceEpoch();
-            break;
+    out.utcMs = dt.toMSecsSinceEpoch();
+    static const QRegularExpression offset(QStringLiteral("[+-]\\d\\d:?\\d\\d$"));
+    if (offset.match(t).hasMatch()) {
+        // Written with an offset: the wall-clock time of that offset.
+        out.date = dt.date();
+        out.time = dt.time();
+        return out;
     }
+    // UTC ("Z"); GPX and TCX times without a zone are UTC too, as both formats define them.
+    const QDateTime utc = dt.timeSpec() == Qt::UTC ? dt : QDateTime(dt.date(), dt.time(), Qt::UTC);
+    const QDateTime local = utc.toTimeZone(zone);
+    out.utcMs = utc.toMSecsSinceEpoch();
+    out.date = local.date();
+    out.time = local.time();
     return out;
 }
 

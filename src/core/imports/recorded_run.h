@@ -39,8 +39,9 @@ enum class RunFileFormat { Gpx, Tcx, Fit, Unknown };
 RunFileFormat runFileFormat(const QString& fileName, const QByteArray& data);
 
 // Times are brought to local wall-clock time in `zone`: a time written with an
-// offset keeps the wall-clock time of that offset, a UTC time is converted to the
-// zone, and a time written without any zone is taken as it stands.
+// offset keeps the wall-clock time of that offset, and a UTC time is converted to
+// the zone. A GPX or TCX time written without any zone is UTC, as those formats
+// define it.
 RunReadResult readGpxRun(const QByteArray& data, const QString& fileName, const QTimeZone& zone);
 RunReadResult readTcxRun(const QByteArray& data, const QString& fileName, const QTimeZone& zone);
 RunReadResult readFitRun(const QByteArray& data, const QString& fileName, const QTimeZone& zone);
@@ -54,7 +55,7 @@ RunReadResult readRecordedRunFile(const QString& path, const QTimeZone& zone);
 // A point in time as a file writes it: the instant, and the local wall-clock date
 // and time it stands for.
 struct FileTime {
-    qint64 utcMs = 0;  // milliseconds since 1970 (for a time without zone: as if UTC)
+    qint64 utcMs = 0;  // milliseconds since 1970
     QDate date;
     QTime time;
 };
