@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <cstdio>
@@ -164,6 +166,14 @@ std::optional<QDate> QtDialogService::chooseDate(const QString& title, const QSt
     return box.date();
 }
 
+bool QtDialogService::choosePrinter(QPrinter& printer, bool selectionAvailable) {
+    QPrintDialog box(&printer, dialogParent());
+    box.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    box.setOption(QAbstractPrintDialog::PrintSelection, selectionAvailable);
+    printer.setPrintRange(selectionAvailable ? QPrinter::Selection : QPrinter::AllPages);
+    return box.exec() == QDialog::Accepted;
+}
+
 // ------------------------------------------------------------ scripted
 
 ScriptedDialogService::ScriptedDialogService() {
@@ -234,6 +244,17 @@ std::optional<QDate> ScriptedDialogService::chooseDate(const QString& title, con
     const std::optional<QDate> date = dates.front();
     dates.pop_front();
     return date;
+}
+
+bool ScriptedDialogService::choosePrinter(QPrinter& printer, bool selectionAvailable) {
+    printer.setPrintRange(selectionAvailable ? QPrinter::Selection : QPrinter::AllPages);
+    const std::optional<QString> path =
+        nextPath(QStringLiteral("print"), QStringLiteral("Imprimir"),
+                 selectionAvailable ? QStringLiteral("selección") : QStringLiteral("todo"));
+    if (!path) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*path);
+    return true;
 }
 
 // ------------------------------------------------------------ access

@@ -11,6 +11,8 @@
 
 #include "shell/prompts.h"
 
+class QPrinter;
+
 namespace trondavel {
 
 class DialogService : public Prompter {
@@ -26,6 +28,10 @@ public:
     virtual std::optional<QStringList> openFiles(const QString& title, const QString& folder, const QString& filter);
     // A calendar date, `proposed` shown first. By default typed as dd/mm/aaaa in an input box.
     virtual std::optional<QDate> chooseDate(const QString& title, const QString& prompt, const QDate& proposed);
+    // The system print dialog for a text: printer and copies, no page range; when
+    // text is selected, printing only the selection is offered and preselected.
+    // True when the user chose to print (the printer is then set up).
+    virtual bool choosePrinter(QPrinter& printer, bool selectionAvailable) = 0;
 };
 
 // Message boxes and the platform's file dialogs, with Spanish button texts.
@@ -41,6 +47,7 @@ public:
     std::optional<QString> chooseFolder(const QString& title, const QString& start) override;
     std::optional<QStringList> openFiles(const QString& title, const QString& folder, const QString& filter) override;
     std::optional<QDate> chooseDate(const QString& title, const QString& prompt, const QDate& proposed) override;
+    bool choosePrinter(QPrinter& printer, bool selectionAvailable) override;
 };
 
 // Scripted answers for tests. Questions and input boxes come from the queues of
@@ -67,6 +74,7 @@ public:
     std::optional<QString> chooseFolder(const QString& title, const QString& start) override;
     std::optional<QStringList> openFiles(const QString& title, const QString& folder, const QString& filter) override;
     std::optional<QDate> chooseDate(const QString& title, const QString& prompt, const QDate& proposed) override;
+    bool choosePrinter(QPrinter& printer, bool selectionAvailable) override;
 
     // Shortcuts to the script.
     void answer(Answer a) { script.answers.push_back(a); }

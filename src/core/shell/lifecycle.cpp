@@ -46,7 +46,8 @@ bool isInstalledCopy(const QString& executableFolder) {
 }
 
 QStringList shippedEntries() {
-    return {QStringLiteral("Sugerencias.dat"), QStringLiteral("Imagen"), QStringLiteral("Ayuda")};
+    return {QStringLiteral("Sugerencias.dat"), QStringLiteral("servidor.txt"), QStringLiteral("Imagen"),
+            QStringLiteral("Ayuda")};
 }
 
 int seedProgramFolder(const QString& executableFolder, const QString& programFolder) {
