@@ -238,7 +238,7 @@ std::optional<QStringList> ScriptedDialogService::openFiles(const QString& title
 }
 
 std::optional<QDate> ScriptedDialogService::chooseDate(const QString& title, const QString& prompt, const QDate&) {
-    script.calls.push_back({QStringLiteral("chooseDate"), title, prompt});
+    script.calls.push_back({QStringLiteral("chooseDate"), title, prompt, std::nullopt});
     if (dates.empty()) {
         script.unscripted(QStringLiteral("chooseDate sin respuesta preparada: ") + prompt);
         return std::nullopt;
