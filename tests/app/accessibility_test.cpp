@@ -15,6 +15,10 @@
 #include <functional>
 #include <memory>
 
+#include "competitions/best_marks_window.h"
+#include "competitions/competitions_window.h"
+#include "competitions/detail_dialog.h"
+#include "competitions/training_progress_window.h"
 #include "online/updater_window.h"
 #include "plan/list_view_window.h"
 #include "plan/macrocycles_dialog.h"
@@ -191,6 +195,28 @@ TEST_F(Accessibility, DateQuestion) {
     DateDialog date(QStringLiteral("Inicio de la campaña"), QStringLiteral("Lunes en que empieza la campaña:"),
                     QDate(2025, 9, 1));
     expectNamed(&date);
+}
+
+TEST_F(Accessibility, CompetitionWindows) {
+    {
+        CompetitionsWindow reg(app());
+        expectNamed(&reg);
+        RecordingMessageSink sink;
+        ASSERT_TRUE(reg.reg().add(sink).messages.empty());
+        DetailDialog detail(reg.reg(), QDate(2015, 3, 5));
+        expectNamed(&detail);
+        detail.reject();
+    }
+    {
+        auto* progress = new TrainingProgressWindow(app());
+        expectNamed(progress);
+        delete progress;
+    }
+    {
+        auto* marks = new BestMarksWindow(app());
+        expectNamed(marks);
+        delete marks;
+    }
 }
 
 }  // namespace
