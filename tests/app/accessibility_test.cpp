@@ -44,6 +44,7 @@
 #include "units/modular_dialog.h"
 #include "units/progressive_dialog.h"
 #include "units/strength_dialog.h"
+#include "widgets/date_dialog.h"
 
 using namespace trondavel;
 
@@ -188,6 +189,12 @@ TEST_F(Accessibility, UnitEditorsAndAthleteLists) {
         std::unique_ptr<QWidget> w(make());
         expectNamed(w.get());
     }
+}
+
+TEST_F(Accessibility, DateQuestion) {
+    DateDialog date(QStringLiteral("Inicio de la campaña"), QStringLiteral("Lunes en que empieza la campaña:"),
+                    QDate(2025, 9, 1));
+    expectNamed(&date);
 }
 
 TEST_F(Accessibility, CompetitionWindows) {

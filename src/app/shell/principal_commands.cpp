@@ -84,6 +84,14 @@ void Principal::buildMenus() {
                 [this] { commandExport(PlanSide::Programmed); });
     sideCommand(exportMenu, QStringLiteral("&Realizados"), entry::ExportarRealizados,
                 [this] { commandExport(PlanSide::Realized); });
+    addWindowEntry(file, QStringLiteral("Importar ca&rreras (GPX, TCX, FIT) ..."), entry::ImportarCarreras);
+    QMenu* calendar = sub(file, QStringLiteral("Exportar ca&lendario (iCalendar)"), QStringLiteral("MenúExportarCalendario"));
+    addWindowEntry(calendar, QStringLiteral("&Programados"), entry::ExportarCalendarioProgramados);
+    addWindowEntry(calendar, QStringLiteral("&Realizados"), entry::ExportarCalendarioRealizados);
+    QMenu* sheet = sub(file, QStringLiteral("Exportar &hoja de cálculo (CSV)"), QStringLiteral("MenúExportarHoja"));
+    addWindowEntry(sheet, QStringLiteral("&Programados"), entry::ExportarHojaProgramados);
+    addWindowEntry(sheet, QStringLiteral("&Realizados"), entry::ExportarHojaRealizados);
+    addWindowEntry(file, QStringLiteral("&Fecha de inicio de la campaña ..."), entry::FechaInicioCampana);
     file->addSeparator();
     addCommand(file, QStringLiteral("Iniciar nueva &campaña"), entry::NuevaCampana, &Principal::commandNewCampaign);
     addCommand(file, QStringLiteral("&Borrar campaña actual"), entry::BorrarCampana, &Principal::commandDeleteCampaign);
