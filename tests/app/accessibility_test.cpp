@@ -14,6 +14,10 @@
 #include <functional>
 #include <memory>
 
+#include "charts/charts_window.h"
+#include "charts/daily_window.h"
+#include "charts/loads_window.h"
+#include "charts/summary_window.h"
 #include "plan/list_view_window.h"
 #include "plan/macrocycles_dialog.h"
 #include "plan/note_dialog.h"
@@ -134,6 +138,19 @@ TEST_F(Accessibility, WeekEditorAndItsDialogs) {
         expectNamed(&macrocycles);
     }
     delete editor;
+}
+
+TEST_F(Accessibility, ChartWindows) {
+    const std::vector<std::function<QWidget*()>> makers = {
+        [] { return new LoadsWindow(app()); },
+        [] { return new ChartsWindow(app()); },
+        [] { return new DailyWindow(app()); },
+        [] { return new SummaryWindow(app()); },
+    };
+    for (const auto& make : makers) {
+        std::unique_ptr<QWidget> w(make());
+        expectNamed(w.get());
+    }
 }
 
 TEST_F(Accessibility, UnitEditorsAndAthleteLists) {
