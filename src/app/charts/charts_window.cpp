@@ -90,6 +90,7 @@ ChartsWindow::ChartsWindow(AppContext& app, QWidget* parent)
         grid1_->setCellText(level, 0, levelSeriesNames().at(level - 1));
         grid1_->setCellColour(level, 0, levelSeriesColour(level));
         if (level == 1 || level == 3 || level == 7) grid1_->item(level, 0)->setForeground(Qt::white);
+        grid1_->setCellText(level, 1, QString());
         grid1_->item(level, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     {
@@ -200,7 +201,7 @@ ChartsWindow::ChartsWindow(AppContext& app, QWidget* parent)
     connect(combo1_, &QComboBox::activated, this, [this](int item) { display(state_->chooseFirstMonth(item)); });
     connect(combo2_, &QComboBox::activated, this, [this](int item) { display(state_->chooseLastMonth(item)); });
     connect(imprimir, &QToolButton::clicked, this, [this] { saveScreenSnapshot(this, snapshot_stem::grafico()); });
-    connect(ayuda, &QToolButton::clicked, this, [helpEntry] { app().windows.open(helpEntry); });
+    connect(ayuda, &QToolButton::clicked, this, [this, helpEntry] { app_.windows.open(helpEntry); });
     connect(salir, &QToolButton::clicked, this, &QWidget::close);
 
     activated();

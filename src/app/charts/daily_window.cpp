@@ -150,7 +150,7 @@ DailyWindow::DailyWindow(AppContext& app, QWidget* parent) : QWidget(parent, Qt:
     });
     connect(imprimir_, &QToolButton::clicked, this,
             [this] { saveScreenSnapshot(this, snapshot_stem::graficoRendimiento()); });
-    connect(ayuda_, &QToolButton::clicked, this, [helpEntry] { app().windows.open(helpEntry); });
+    connect(ayuda_, &QToolButton::clicked, this, [this, helpEntry] { app_.windows.open(helpEntry); });
     connect(salir_, &QToolButton::clicked, this, &QWidget::close);
 
     setMinimumSize(tw(kMinimumWidth), tw(kMinimumHeight));

@@ -236,7 +236,7 @@ SummaryWindow::SummaryWindow(AppContext& app, QWidget* parent) : QWidget(parent,
         showChart();
     });
     connect(imprimir, &QToolButton::clicked, this, [this] { saveScreenSnapshot(this, snapshot_stem::resumen()); });
-    connect(ayuda, &QToolButton::clicked, this, [helpEntry] { app().windows.open(helpEntry); });
+    connect(ayuda, &QToolButton::clicked, this, [this, helpEntry] { app_.windows.open(helpEntry); });
     connect(salir, &QToolButton::clicked, this, &QWidget::close);
 
     fillMacrocycles();
