@@ -131,6 +131,13 @@ TEST(TimeCharts, MesocycleAndRangeCharts) {
     EXPECT_EQ(r.series[2].values, (std::vector<double>{0, 0, 30}));
     EXPECT_EQ(r.axisMaximum, 600);
     EXPECT_EQ(r.divisions, 6);
+    // A mesocycle past 600 minutes at one level widens the axis instead of cutting the bar.
+    for (int w = 1; w <= 4; ++w)
+        s.campaign.units.programmed.continuous.append(run(planPosition(4, w, 2, 1), hms(1, 0, 0), 1));
+    EXPECT_EQ(rangeTimeChart(s.campaign, PlanSide::Programmed, 2, 4).axisMaximum, 600);  // 480 and 240
+    for (int w = 1; w <= 4; ++w)
+        s.campaign.units.programmed.continuous.append(run(planPosition(3, w, 2, 1), hms(0, 30, 0), 1));
+    EXPECT_EQ(rangeTimeChart(s.campaign, PlanSide::Programmed, 2, 4).axisMaximum, 1200);  // 600 reaches the bound
     EXPECT_FALSE(r.legend);
     EXPECT_TRUE(r.categoryAxisTitle.isEmpty());
 }
@@ -180,6 +187,7 @@ TEST(TimeCharts, SeasonChartsLabelEachMesocycleOnce) {
     EXPECT_DOUBLE_EQ(s8.series[0].values.at(4), -7400);
     EXPECT_EQ(s8.axisMaximum, 8000);
     EXPECT_EQ(s8.axisMinimum, -8000);
+    EXPECT_EQ(s8.divisions, 4);  // zero stays on a grid line
     EXPECT_TRUE(s8.footnote.isEmpty());
 
     const ChartData s2 = seasonChart(s.campaign, sum, TimeChart::S2);

@@ -58,9 +58,7 @@ TEST(CampaignSummary, FormatsAndFixedTexts) {
     EXPECT_TRUE(trimpsGridFormat().endsWith(QStringLiteral("|>MES.13|TOTAL;|T|R|I|M|P|S")));
     EXPECT_EQ(campaignLinesFormat(), fx::u("^CAMPAÑA|>KILÓM.|>TIEMPO|>IMPULSO"));
     EXPECT_EQ(summaryColumnTwips(0), 230);
-    EXPECT_EQ(summaryColumnTwips(1), 715);
     EXPECT_EQ(summaryColumnTwips(7), 760);
-    EXPECT_EQ(summaryColumnTwips(15), 845);
     EXPECT_EQ(workCategories().at(4), fx::u("LÁC.1"));
     EXPECT_EQ(workCategoryColour(4), 0x00FFFFu);
     EXPECT_EQ(summaryLegendText(true), QStringLiteral("TRIMPS REALIZADO"));

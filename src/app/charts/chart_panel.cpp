@@ -5,6 +5,8 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
@@ -19,6 +21,7 @@ ChartPanel::ChartPanel(const QString& objectName, QWidget* parent) : QWidget(par
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->setBackgroundRoundness(0);
     chart_->setMargins(QMargins(4, 4, 4, 2));
+    chart_->layout()->setContentsMargins(0, 0, 0, 0);
     QFont titleFont = chart_->titleFont();
     titleFont.setBold(true);
     titleFont.setPointSizeF(10);
@@ -44,7 +47,10 @@ ChartPanel::ChartPanel(const QString& objectName, QWidget* parent) : QWidget(par
 }
 
 void ChartPanel::setColours(const QColor& backdrop, const QColor& plotArea) {
-    if (backdrop.isValid()) chart_->setBackgroundBrush(backdrop);
+    if (backdrop.isValid()) {
+        chart_->setBackgroundBrush(backdrop);
+        view_->setBackgroundBrush(backdrop);
+    }
     if (plotArea.isValid()) {
         chart_->setPlotAreaBackgroundBrush(plotArea);
         chart_->setPlotAreaBackgroundVisible(true);
@@ -122,6 +128,7 @@ void ChartPanel::setData(const ChartData& data) {
 
     if (data.style == ChartStyle::Bars) {
         auto* series = new QBarSeries;
+        if (data.series.size() > 1) series->setBarWidth(0.8);
         for (const ChartSeries& s : data.series) {
             auto* set = new QBarSet(s.name);
             for (double v : s.values) set->append(v);
@@ -153,9 +160,14 @@ void ChartPanel::setData(const ChartData& data) {
             series->attachAxis(yAxis);
         }
     }
+    // The legend goes under the plot when its names fit in one line, else beside it.
+    const QFont legendFont = smaller(font(), 8);
+    const QFontMetrics metrics(legendFont);
+    int legendWidth = 0;
+    for (const ChartSeries& s : data.series) legendWidth += metrics.horizontalAdvance(s.name) + 3 * metrics.height();
     chart_->legend()->setVisible(data.legend);
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    chart_->legend()->setFont(smaller(font(), 8));
+    chart_->legend()->setFont(legendFont);
+    chart_->legend()->setAlignment(legendWidth < width() - 40 ? Qt::AlignBottom : Qt::AlignRight);
 
     footnote_->setText(data.footnote);
     footnote_->setVisible(!data.footnote.isEmpty());

@@ -262,7 +262,7 @@ void DailyWindow::placeControls() {
     const std::array<double, 3> tops{H - 1230, H - 1000, H - 770};
     for (std::size_t i = 0; i < 3; ++i) {
         lines_[i]->setGeometry(legendLeft, tw(tops[i]), tw(245), 3);
-        labels_[i]->move(legendLeft + tw(500), tw(tops[i] - 100) - labels_[i]->height() / 2);
+        labels_[i]->move(legendLeft + tw(500), tw(tops[i] - 100));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,9 +94,8 @@ SummaryWindow::SummaryWindow(AppContext& app, QWidget* parent) : QWidget(parent,
 
     flexAno_ = new PlanGrid(QStringLiteral("FlexAño"), this);
     flexAno_->setAccessibleName(QStringLiteral("Campañas"));
-    flexAno_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     {
-        int w = 2 * flexAno_->frameWidth() + flexAno_->verticalScrollBar()->sizeHint().width();
+        int w = 2 * flexAno_->frameWidth() + flexAno_->verticalScrollBar()->sizeHint().width() + 30;
         for (int twips : kCampaignLineTwips) w += tw(twips);
         flexAno_->setFixedSize(w, 2 * flexAno_->frameWidth() + tw(kCampaignLinesHeaderTwips) + kLinesRows * tw(kRowTwips));
     }
@@ -281,11 +281,18 @@ void SummaryWindow::showTables() {
     optionCampana_->setChecked(state_->byCampaign());
     const auto& lines = state_->lines();
     flexAno_->applyFormat(campaignLinesFormat(), static_cast<int>(lines.size()) + 1);
-    for (int c = 0; c < 4; ++c) flexAno_->setColumnWidthTwips(c, kCampaignLineTwips[static_cast<std::size_t>(c)]);
     flexAno_->setRowHeightTwips(0, kCampaignLinesHeaderTwips);
     for (int r = 1; r <= static_cast<int>(lines.size()); ++r) {
         flexAno_->setRowHeightTwips(r, kRowTwips);
         for (int c = 0; c < 4; ++c) flexAno_->setCellText(r, c, lines[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)]);
+    }
+    // The classic widths, wider where a name or a figure needs it.
+    const QFontMetrics metrics(flexAno_->font());
+    for (int c = 0; c < 4; ++c) {
+        int width = tw(kCampaignLineTwips[static_cast<std::size_t>(c)]);
+        for (int r = 1; r <= static_cast<int>(lines.size()); ++r)
+            width = std::max(width, metrics.horizontalAdvance(flexAno_->cellText(r, c)) + 10);
+        flexAno_->setColumnWidth(c, width);
     }
 }
 

@@ -153,7 +153,6 @@ ChartData rangeTimeChart(const Campaign& campaign, PlanSide side, int first, int
                                          : QStringLiteral("TIEMPO PROGRAMADO POR MESES");
     d.valueAxisTitle = QStringLiteral("VOLUMEN MENSUAL EN MINUTOS");
     d.widthTwips = 11700;
-    d.axisMaximum = 600;
     d.divisions = 6;
     first = std::max(first, 1);
     last = std::min(last, kMesocycles);
@@ -165,6 +164,9 @@ ChartData rangeTimeChart(const Campaign& campaign, PlanSide side, int first, int
         rows[n++] = all[static_cast<std::size_t>(m - 1)];
     }
     d.series = levelSeries(rows, n);
+    // 0..600 minutes; a mesocycle with more time at one level widens the axis
+    // instead of cutting its bar.
+    d.axisMaximum = d.largestValue() < 600 ? 600 : axisStep(d.largestValue(), {1200, 1800, 2400, 3000, 3600, 4800, 6000});
     return d;
 }
 
@@ -274,6 +276,7 @@ ChartData seasonChart(const Campaign& campaign, const CampaignSummary& summary, 
             d.valueAxisTitle = QStringLiteral("TRABAJO SEMANAL");
             d.axisMaximum = axisStep(d.largestAbsoluteValue(), {20, 30, 40, 60, 80, 100, 150, 200, 300});
             d.axisMinimum = -d.axisMaximum;
+            d.divisions = 4;  // an even count keeps 0 on a grid line
             break;
         case TimeChart::S8:
             trimps = true;
@@ -283,6 +286,7 @@ ChartData seasonChart(const Campaign& campaign, const CampaignSummary& summary, 
             d.valueAxisTitle = QStringLiteral("DIFERENCIA TRIMPS");
             d.axisMaximum = axisStep(d.largestAbsoluteValue(), {200, 500, 1000, 2000, 3000, 4000, 5000, 8000});
             d.axisMinimum = -d.axisMaximum;
+            d.divisions = 4;
             break;
         default: return d;
     }
