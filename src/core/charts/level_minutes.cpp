@@ -27,15 +27,57 @@ Hundredths durationHundredths(double timeValue) {
     return secondsToHundredths(static_cast<long long>(seconds));
 }
 
+namespace {
+
+// A non-negative number of a time field: digits with at most one decimal point,
+// blanks around it allowed.
+bool readField(QStringView field, double& value) {
+    field = field.trimmed();
+    if (field.isEmpty() || field.size() > 12) return false;
+    double whole = 0;
+    double fraction = 0;
+    double scale = 1;
+    bool point = false;
+    for (QChar c : field) {
+        if (c == QLatin1Char('.') && !point) {
+            point = true;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            const int digit = c.unicode() - u'0';
+            if (point) {
+                scale /= 10;
+                fraction += digit * scale;
+            } else {
+                whole = whole * 10 + digit;
+            }
+        } else {
+            return false;
+        }
+    }
+    value = whole + fraction;
+    return true;
+}
+
+}  // namespace
+
 Hundredths durationTextHundredths(const QString& text) {
-    QStringList parts = text.trimmed().split(QLatin1Char(':'));
-    if (parts.size() == 2) parts.prepend(QStringLiteral("0"));  // "mm:ss"
-    if (parts.size() != 3) return 0;
+    // "mm:ss" is read as "0:mm:ss"; "h:mm:ss" as it is. Read without building
+    // strings: the summary and the charts read every interval of the season.
     double fields[3] = {0, 0, 0};
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        fields[i] = parts[i].trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(fields[i]) || fields[i] < 0 || fields[i] > 1e6) return 0;
+    int count = 0;
+    qsizetype start = 0;
+    const QStringView view(text);
+    for (qsizetype i = 0; i <= view.size(); ++i) {
+        if (i < view.size() && view[i] != QLatin1Char(':')) continue;
+        if (count == 3 || !readField(view.mid(start, i - start), fields[count])) return 0;
+        ++count;
+        start = i + 1;
+    }
+    if (count == 2) {
+        fields[2] = fields[1];
+        fields[1] = fields[0];
+        fields[0] = 0;
+    } else if (count != 3) {
+        return 0;
     }
     const double seconds = std::round(3600.0 * fields[0] + 60.0 * fields[1] + fields[2]);
     return secondsToHundredths(static_cast<long long>(seconds));

@@ -354,15 +354,10 @@ bool TimeCharts::draw(TimeChart c) {
         chart_ = weeklyTimeChart(campaign, c, mesocycle_, week_);
     } else if (isMesocycleChart(c)) {
         chart_ = mesocycleTimeChart(campaign, c, mesocycle_);
-        LevelMinutes table;
-        const int i = mesocycle_ - 1;
-        const auto p = minutesByMesocycle(campaign.units[PlanSide::Programmed])[static_cast<std::size_t>(i)];
-        const auto r = minutesByMesocycle(campaign.units[PlanSide::Realized])[static_cast<std::size_t>(i)];
-        for (int level = 1; level <= kLevels; ++level) {
-            const Hundredths v = c == TimeChart::M1 ? p.at(level) : c == TimeChart::M2 ? r.at(level) : r.at(level) - p.at(level);
-            table.hundredths[static_cast<std::size_t>(level - 1)] = v;
-        }
-        fillLevelTable(table);
+        // The table shows the chart's own values, whole minutes.
+        for (int level = 1; level <= kLevels; ++level)
+            levelTable_[static_cast<std::size_t>(level - 1)] =
+                QString::number(roundedMinutes(std::llround(chart_.series[static_cast<std::size_t>(level - 1)].values.at(0) * 100)));
     } else {
         const CampaignSummary* summary = nullptr;
         if (stores_.CurrentCampaign >= 1 && stores_.CurrentCampaign <= static_cast<int>(stores_.athlete.campaigns.size()))
@@ -395,7 +390,9 @@ bool TimeCharts::drawRange(TimeChart c) {
     if (last < first) return false;
     const PlanSide side = c == TimeChart::R2 ? PlanSide::Realized : PlanSide::Programmed;
     chart_ = rangeTimeChart(stores_.campaign, side, first, last);
-    fillLevelTable(minutesByMesocycle(stores_.campaign.units[side])[static_cast<std::size_t>(last - 1)]);
+    for (int level = 1; level <= kLevels; ++level)
+        levelTable_[static_cast<std::size_t>(level - 1)] =
+            QString::number(roundedMinutes(std::llround(chart_.series[static_cast<std::size_t>(level - 1)].values.back() * 100)));
     return true;
 }
 
@@ -422,11 +419,6 @@ bool TimeCharts::chooseLastMonth(int item) {
     last_ = std::clamp(item, 0, kMesocycles);
     if (last_ < first_) return false;
     return redrawRangeIfShown();
-}
-
-void TimeCharts::fillLevelTable(const LevelMinutes& minutes) {
-    for (int level = 1; level <= kLevels; ++level)
-        levelTable_[static_cast<std::size_t>(level - 1)] = QString::number(roundedMinutes(minutes.at(level)));
 }
 
 bool TimeCharts::step(int delta) {

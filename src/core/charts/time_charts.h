@@ -94,7 +94,6 @@ public:
 private:
     bool step(int delta);
     bool drawRange(TimeChart c);
-    void fillLevelTable(const LevelMinutes& minutes);
     bool redrawRangeIfShown();
 
     const Stores& stores_;
