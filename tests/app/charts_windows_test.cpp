@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -305,6 +307,43 @@ TEST_F(ChartWindows, SummaryWindowTablesFilterAndStoredTime) {
     click("BotónTrabajo");
     EXPECT_EQ(find<QLineEdit>("TextLeyenda")->text(), QStringLiteral("KILÓMETROS REALIZADOS"));
     EXPECT_EQ(find<ChartPanel>("ChartResumen")->data().axisMaximum, 100);
+}
+
+// ---------------------------------------------------------------- snapshots and help
+
+TEST_F(ChartWindows, SnapshotsCarryEachWindowsStemAndHelpOpensItsTopic) {
+    int helpOpened = -1;
+    for (int topic : {static_cast<int>(HelpTopic::Graficos), static_cast<int>(HelpTopic::GraficoCargas),
+                      static_cast<int>(HelpTopic::Resumen)})
+        app().windows.registerOpener(entry::helpTopic(topic), [&helpOpened, topic] { helpOpened = topic; });
+    struct Case {
+        std::function<QWidget*()> make;
+        QString stem;
+        int topic;  // -1: the window has no help button
+    };
+    const std::vector<Case> cases = {
+        {[] { return new LoadsWindow(app()); }, QStringLiteral("Cargas"), -1},
+        {[] { return new ChartsWindow(app()); }, QStringLiteral("Gráfico"), static_cast<int>(HelpTopic::Graficos)},
+        {[] { return new DailyWindow(app()); }, QStringLiteral("Gráfico rendimiento"),
+         static_cast<int>(HelpTopic::GraficoCargas)},
+        {[] { return new SummaryWindow(app()); }, QStringLiteral("Resumen"), static_cast<int>(HelpTopic::Resumen)},
+    };
+    const QDate today = QDate::currentDate();
+    for (const Case& c : cases) {
+        window_ = c.make();
+        window_->show();
+        click("Imprimir");
+        const QString name = QStringLiteral("%1 %2- %3- %4.jpg").arg(c.stem).arg(today.day()).arg(today.month()).arg(today.year());
+        EXPECT_TRUE(QFileInfo::exists(folder_.filePath(name))) << name.toStdString();
+        if (c.topic >= 0) {
+            click("Ayuda");
+            EXPECT_EQ(helpOpened, c.topic) << c.stem.toStdString();
+        } else {
+            EXPECT_EQ(window_->findChild<QToolButton*>(QStringLiteral("Ayuda")), nullptr);
+        }
+        delete window_.data();
+    }
+    EXPECT_EQ(dialogs_.count(QStringLiteral("message")), 4);  // one "saved" notice each
 }
 
 // ---------------------------------------------------------------- the entries
