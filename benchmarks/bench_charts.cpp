@@ -1,7 +1,6 @@
-// Chart and summary data of a full season: every one of the 3640 slots of both
-// sides holds a unit (all seven types mixed), with the totals of every session.
-// The yardstick, measured in the same run, is encoding the same campaign into its
-// file bytes in memory (bench_storage has it too).
+// Chart and summary data of a full season (full_campaign.h: every slot of both
+// sides filled), with the totals of every session. The yardstick, measured in the
+// same run, is encoding the same campaign into its file bytes in memory.
 #include <benchmark/benchmark.h>
 
 #include "charts/campaign_summary.h"
@@ -12,112 +11,11 @@
 #include "model/plan_index.h"
 #include "storage/files.h"
 
+#include "full_campaign.h"
+
 using namespace trondavel;
 
 namespace {
-
-double seconds(double s) { return s / 86400.0; }
-
-void fill(SideUnits& u, int p) {
-    const auto position = static_cast<int16>(p);
-    const auto trimps = static_cast<int16>(20 + p % 180);
-    switch (p % 7) {
-        case 0: {
-            ContinuousRunUnit x;
-            x.Position = position;
-            x.Duration = seconds(1800 + p);
-            x.Km = 6.0f + static_cast<float>(p % 13);
-            x.Level = static_cast<byte_t>(1 + p % 4);
-            x.Trimps = trimps;
-            u.continuous.append(x);
-            break;
-        }
-        case 1: {
-            IntervalRunUnit x;
-            x.RepDistanceMetres = 400;
-            x.RepTimeText = QStringLiteral("01:25");
-            x.RecoveryText = QStringLiteral("01:00");
-            x.Repetitions = 10;
-            x.Series = 2;
-            x.SeriesRecoveryText = QStringLiteral("03:00");
-            x.Level = 6;
-            x.Position = position;
-            x.ActiveRecoveryKm = 1.5f;
-            x.ActiveRecovery = 1;
-            x.Trimps = trimps;
-            u.intervals.append(x);
-            break;
-        }
-        case 2: {
-            FartlekUnit x;
-            for (int i = 1; i <= 5; ++i) {
-                x.FastTime[i] = seconds(60.0 * i);
-                x.SlowTime[i] = seconds(90);
-                x.FastKm[i] = 0.3f * static_cast<float>(i);
-                x.FastLevel[i] = 5;
-            }
-            x.Repetitions = 3;
-            x.Position = position;
-            x.SlowKm = 2.0f;
-            x.Trimps = trimps;
-            u.fartlek.append(x);
-            break;
-        }
-        case 3: {
-            ProgressiveRunUnit x;
-            for (int i = 1; i <= 5; ++i) {
-                x.StageTime[i] = seconds(600);
-                x.StageKm[i] = 2.0f;
-                x.StageLevel[i] = static_cast<byte_t>(i);
-            }
-            x.Position = position;
-            x.Trimps = trimps;
-            u.progressive.append(x);
-            break;
-        }
-        case 4: {
-            ModularIntervalUnit x;
-            for (int i = 1; i <= 8; ++i) {
-                x.DistanceKm[i] = 0.2f * static_cast<float>(i);
-                x.EffortTime[i] = seconds(40.0 * i);
-                x.RecoveryTime[i] = seconds(60);
-                x.BlockLevel[i] = static_cast<byte_t>(1 + i % 7);
-            }
-            x.Series = 2;
-            x.SeriesRecoveryTime = seconds(180);
-            x.Position = position;
-            x.TotalKm = 14.4f;
-            x.Trimps = trimps;
-            u.modular.append(x);
-            break;
-        }
-        case 5: {
-            HillIntervalUnit x;
-            x.TotalMinutes = 24;
-            x.EffortTimeText = QStringLiteral("00:45");
-            x.RecoveryText = QStringLiteral("01:30");
-            x.Repetitions = 8;
-            x.Series = 2;
-            x.SeriesRecoveryText = QStringLiteral("03:00");
-            x.Level = 7;
-            x.Position = position;
-            x.Trimps = trimps;
-            u.hills.append(x);
-            break;
-        }
-        default: {
-            StrengthCircuitUnit x;
-            x.TotalMinutes = 45;
-            x.CircuitName = QStringLiteral("Circuito general de fuerza");
-            x.Level = 3;
-            x.Position = position;
-            x.Repetitions = 3;
-            x.Trimps = trimps;
-            u.strength.append(x);
-            break;
-        }
-    }
-}
 
 Stores fullSeason() {
     Stores s;
@@ -125,14 +23,8 @@ Stores fullSeason() {
     entry.Name = QStringLiteral("2015");
     s.athlete.campaigns.push_back(entry);
     s.CurrentCampaign = 1;
-    s.campaign.CurrentMesocycle = 6;
-    s.campaign.CurrentWeek = 2;
+    s.campaign = bench::fullToTheBrim();
     s.campaign.macrocycles.push_back({QStringLiteral("Base"), 1, 4, 4});
-    for (PlanSide side : kSides)
-        for (int p = 1; p <= kPositions; ++p) {
-            fill(s.campaign.units[side], p);
-            s.campaign.slotText(side, p) = QStringLiteral("Carga %1").arg(p);
-        }
     for (PlanSide side : kSides)
         for (int m = 1; m <= kMesocycles; ++m)
             for (int w = 1; w <= kWeeksPerMesocycle; ++w)

@@ -1,29 +1,23 @@
 #include "charts/charts_window.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScreen>
-#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "charts/chart_panel.h"
+#include "charts/chart_window_parts.h"
 #include "plan/plan_grid.h"
 #include "plan/plan_icons.h"
-#include "printing/help_topics.h"
-#include "printing/snapshot.h"
 #include "printing/snapshot_name.h"
 #include "shell/app_context.h"
 #include "shell/dialog_service.h"
-#include "shell/entry_names.h"
 #include "widgets/twips.h"
 
 namespace trondavel {
@@ -93,22 +87,10 @@ ChartsWindow::ChartsWindow(AppContext& app, QWidget* parent)
         grid1_->setCellText(level, 1, QString());
         grid1_->item(level, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    {
-        int w = 2 * grid1_->frameWidth() + grid1_->columnWidth(0) + grid1_->columnWidth(1);
-        int h = 2 * grid1_->frameWidth();
-        for (int r = 0; r < 8; ++r) h += grid1_->rowHeight(r);
-        grid1_->setFixedSize(w, h);
-        grid1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        grid1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-    auto* imprimir = planButton(this, QStringLiteral("Imprimir"), QStringLiteral("Guarda imagen de pantalla"),
-                                planIcon(this, QStringLiteral("Imprimir"), QStyle::SP_DialogSaveButton));
-    auto* ayuda = planButton(this, QStringLiteral("Ayuda"), QStringLiteral("Ayuda"),
-                             planIcon(this, QStringLiteral("Ayuda"), QStyle::SP_DialogHelpButton));
-    auto* salir = planButton(this, QStringLiteral("Salir"), QStringLiteral("Salir"),
-                             planIcon(this, QStringLiteral("Salir"), QStyle::SP_DialogCloseButton));
-    const QString helpEntry = entry::helpTopic(static_cast<int>(HelpTopic::Graficos));
-    ayuda->setEnabled(app.windows.has(helpEntry));
+    fitGridToCells(grid1_);
+    auto* imprimir = makeSnapshotButton(this, snapshot_stem::grafico());
+    auto* ayuda = makeHelpButton(this, app, HelpTopic::Graficos);
+    auto* salir = makeExitButton(this);
 
     // The option panel: every option button in one group.
     options_ = new QButtonGroup(this);
@@ -200,29 +182,18 @@ ChartsWindow::ChartsWindow(AppContext& app, QWidget* parent)
     connect(comboMacrociclo_, &QComboBox::activated, this, [this](int item) { display(state_->chooseMacrocycle(item)); });
     connect(combo1_, &QComboBox::activated, this, [this](int item) { display(state_->chooseFirstMonth(item)); });
     connect(combo2_, &QComboBox::activated, this, [this](int item) { display(state_->chooseLastMonth(item)); });
-    connect(imprimir, &QToolButton::clicked, this, [this] { saveScreenSnapshot(this, snapshot_stem::grafico()); });
-    connect(ayuda, &QToolButton::clicked, this, [this, helpEntry] { app_.windows.open(helpEntry); });
-    connect(salir, &QToolButton::clicked, this, &QWidget::close);
 
     activated();
     adjustSize();
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this, parent);
 }
 
 ChartsWindow::~ChartsWindow() = default;
 
 void ChartsWindow::fillChoosers() {
-    const QSignalBlocker a(comboMacrociclo_), b(combo1_), c(combo2_);
-    comboMacrociclo_->clear();
-    comboMacrociclo_->addItems(state_->macrocycleItems());
-    comboMacrociclo_->setCurrentIndex(comboMacrociclo_->count() > 0 ? 0 : -1);
-    combo1_->clear();
-    combo1_->addItems(TimeCharts::monthItems());
-    combo1_->setCurrentIndex(0);
-    combo2_->clear();
-    combo2_->addItems(TimeCharts::monthItems());
-    combo2_->setCurrentIndex(0);
+    refillChooser(comboMacrociclo_, state_->macrocycleItems());
+    refillChooser(combo1_, TimeCharts::monthItems());
+    refillChooser(combo2_, TimeCharts::monthItems());
 }
 
 void ChartsWindow::activated() {
@@ -266,15 +237,7 @@ void ChartsWindow::placeArrows(ArrowPlacement placement) {
 }
 
 bool ChartsWindow::event(QEvent* e) {
-    if (e->type() == QEvent::WindowDeactivate) {
-        // A message box over this window is not a visit to another window.
-        leftForModalBox_ = QApplication::activeModalWidget() != nullptr;
-    } else if (e->type() == QEvent::WindowActivate) {
-        // The first activation follows the opening, which has done the same.
-        if (activatedBefore_ && !leftForModalBox_) activated();
-        activatedBefore_ = true;
-        leftForModalBox_ = false;
-    }
+    if (returnWatch_.returned(e)) activated();
     return QWidget::event(e);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "charts/chart_window_parts.h"
 #include "charts/time_charts.h"
 
 class QAbstractButton;
@@ -54,8 +55,7 @@ private:
     QComboBox* comboMacrociclo_ = nullptr;
     QComboBox* combo1_ = nullptr;
     QComboBox* combo2_ = nullptr;
-    bool activatedBefore_ = false;
-    bool leftForModalBox_ = false;
+    ReturnWatch returnWatch_;
 };
 
 }  // namespace trondavel

@@ -5,21 +5,15 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QSignalBlocker>
 #include <QToolButton>
 
 #include "charts/chart_panel.h"
-#include "plan/plan_icons.h"
-#include "printing/help_topics.h"
-#include "printing/snapshot.h"
+#include "charts/chart_window_parts.h"
 #include "printing/snapshot_name.h"
 #include "shell/app_context.h"
-#include "shell/entry_names.h"
 #include "shell/main_window_rules.h"
 #include "widgets/twips.h"
 
@@ -35,13 +29,6 @@ const QColor kBackdrop(50, 200, 255);
 constexpr std::array<unsigned, 3> kLegendColours{0xFF0000, 0x0000FF, 0xFFFF00};
 
 double toTwips(int pixels) { return pixelsToTwips(pixels, screenDpi()); }
-
-void fillMacrocycles(QComboBox* combo, const QStringList& items) {
-    const QSignalBlocker block(combo);
-    combo->clear();
-    combo->addItems(items);
-    combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
-}
 
 }  // namespace
 
@@ -70,14 +57,9 @@ DailyWindow::DailyWindow(AppContext& app, QWidget* parent) : QWidget(parent, Qt:
     comboMacrociclo_->installEventFilter(this);
     optionCampana_ = new QCheckBox(QStringLiteral("Por campaña"), this);
     optionCampana_->setObjectName(QStringLiteral("OptionCampaña"));
-    programmed_ = new QRadioButton(QStringLiteral("Programado"), this);
-    programmed_->setObjectName(QStringLiteral("OptionProgramado"));
-    realized_ = new QRadioButton(QStringLiteral("Realizado"), this);
-    realized_->setObjectName(QStringLiteral("OptionRealizado"));
-    programmed_->setChecked(true);
-    auto* sides = new QButtonGroup(this);
-    sides->addButton(programmed_);
-    sides->addButton(realized_);
+    const SideOptions sides = makeSideOptions(this);
+    programmed_ = sides.programmed;
+    realized_ = sides.realized;
     km_ = new QCheckBox(QStringLiteral("Kilómetros"), this);
     km_->setObjectName(QStringLiteral("ElepciónKm"));
     trimps_ = new QCheckBox(QStringLiteral("Trimps"), this);
@@ -87,14 +69,9 @@ DailyWindow::DailyWindow(AppContext& app, QWidget* parent) : QWidget(parent, Qt:
     figure->addButton(km_);
     figure->addButton(trimps_);
 
-    imprimir_ = planButton(this, QStringLiteral("Imprimir"), QStringLiteral("Guarda imagen de pantalla"),
-                           planIcon(this, QStringLiteral("Imprimir"), QStyle::SP_DialogSaveButton));
-    ayuda_ = planButton(this, QStringLiteral("Ayuda"), QStringLiteral("Ayuda"),
-                        planIcon(this, QStringLiteral("Ayuda"), QStyle::SP_DialogHelpButton));
-    salir_ = planButton(this, QStringLiteral("Salir"), QStringLiteral("Salir"),
-                        planIcon(this, QStringLiteral("Salir"), QStyle::SP_DialogCloseButton));
-    const QString helpEntry = entry::helpTopic(static_cast<int>(HelpTopic::GraficoCargas));
-    ayuda_->setEnabled(app.windows.has(helpEntry));
+    imprimir_ = makeSnapshotButton(this, snapshot_stem::graficoRendimiento());
+    ayuda_ = makeHelpButton(this, app, HelpTopic::GraficoCargas);
+    salir_ = makeExitButton(this);
 
     for (std::size_t i = 0; i < 3; ++i) {
         lines_[i] = new QFrame(this);
@@ -109,57 +86,34 @@ DailyWindow::DailyWindow(AppContext& app, QWidget* parent) : QWidget(parent, Qt:
         labels_[i]->adjustSize();
     }
 
-    fillMacrocycles(comboMacrociclo_, state_->macrocycleItems());
+    refillChooser(comboMacrociclo_, state_->macrocycleItems());
 
-    connect(botonGrafico_, &QPushButton::clicked, this, [this] {
-        state_->showDaily();
-        refresh();
-    });
-    connect(botonCargas_, &QPushButton::clicked, this, [this] {
-        state_->showLoadCurve(curveWidthTwips());
-        refresh();
-    });
-    connect(botonRendimiento_, &QPushButton::clicked, this, [this] {
-        state_->showPerformance();
-        refresh();
-    });
-    connect(trimps_, &QCheckBox::clicked, this, [this] {
-        state_->chooseTrimps(true);
-        refresh();
-    });
-    connect(km_, &QCheckBox::clicked, this, [this] {
-        state_->chooseTrimps(false);
-        refresh();
-    });
-    connect(programmed_, &QRadioButton::clicked, this, [this] {
-        state_->chooseSide(PlanSide::Programmed, curveWidthTwips());
-        refresh();
-    });
-    connect(realized_, &QRadioButton::clicked, this, [this] {
-        state_->chooseSide(PlanSide::Realized, curveWidthTwips());
-        refresh();
-    });
-    connect(optionCampana_, &QCheckBox::clicked, this, [this](bool checked) {
-        if (checked) fillMacrocycles(comboMacrociclo_, state_->macrocycleItems());
+    // Every control changes the state, then the window shows it.
+    const auto on = [this](QAbstractButton* button, auto change) {
+        connect(button, &QAbstractButton::clicked, this, [this, change](bool checked) {
+            change(checked);
+            refresh();
+        });
+    };
+    on(botonGrafico_, [this](bool) { state_->showDaily(); });
+    on(botonCargas_, [this](bool) { state_->showLoadCurve(curveWidthTwips()); });
+    on(botonRendimiento_, [this](bool) { state_->showPerformance(); });
+    on(trimps_, [this](bool) { state_->chooseTrimps(true); });
+    on(km_, [this](bool) { state_->chooseTrimps(false); });
+    on(programmed_, [this](bool) { state_->chooseSide(PlanSide::Programmed, curveWidthTwips()); });
+    on(realized_, [this](bool) { state_->chooseSide(PlanSide::Realized, curveWidthTwips()); });
+    on(optionCampana_, [this](bool checked) {
+        if (checked) refillChooser(comboMacrociclo_, state_->macrocycleItems());
         state_->setByCampaign(checked, curveWidthTwips());
-        refresh();
     });
     connect(comboMacrociclo_, &QComboBox::activated, this, [this](int item) {
         state_->chooseMacrocycle(item, curveWidthTwips());
         refresh();
     });
-    connect(imprimir_, &QToolButton::clicked, this,
-            [this] { saveScreenSnapshot(this, snapshot_stem::graficoRendimiento()); });
-    connect(ayuda_, &QToolButton::clicked, this, [this, helpEntry] { app_.windows.open(helpEntry); });
-    connect(salir_, &QToolButton::clicked, this, &QWidget::close);
 
     setMinimumSize(tw(kMinimumWidth), tw(kMinimumHeight));
     resize(tw(kStartWidth), tw(kStartHeight));
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        resize(size().boundedTo(area.size() - QSize(16, 40)));
-        move(area.center() - rect().center());
-    }
+    centreOnScreen(this, parent);
     placeControls();
     IniciaGraficoTrimpsProgramado();
 }

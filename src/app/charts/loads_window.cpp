@@ -1,19 +1,16 @@
 #include "charts/loads_window.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "charts/chart_window_parts.h"
 #include "plan/plan_grid.h"
 #include "plan/plan_icons.h"
-#include "printing/snapshot.h"
 #include "printing/snapshot_name.h"
 #include "shell/app_context.h"
 
@@ -35,17 +32,6 @@ QLabel* title(QWidget* parent, const QString& objectName, const QString& text) {
     return label;
 }
 
-// A grid exactly as large as its columns and rows.
-void fitGrid(PlanGrid* grid) {
-    int w = 2 * grid->frameWidth();
-    for (int c = 0; c < grid->columnCount(); ++c) w += grid->columnWidth(c);
-    int h = 2 * grid->frameWidth();
-    for (int r = 0; r < grid->rowCount(); ++r) h += grid->rowHeight(r);
-    grid->setFixedSize(w, h);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
 }  // namespace
 
 LoadsWindow::LoadsWindow(AppContext& app, QWidget* parent) : QWidget(parent, Qt::Window), app_(app) {
@@ -61,7 +47,7 @@ LoadsWindow::LoadsWindow(AppContext& app, QWidget* parent) : QWidget(parent, Qt:
     grid_->setColumnWidthTwips(0, kMapFirstColumnTwips);
     for (int c = 1; c <= kDayMapColumns; ++c) grid_->setColumnWidthTwips(c, kDayMapColumnTwips);
     for (int r = 0; r <= kDayMapRows; ++r) grid_->setRowHeightTwips(r, kMapRowTwips);
-    fitGrid(grid_);
+    fitGridToCells(grid_);
 
     // The level-by-week table.
     gridMicro_ = new PlanGrid(QStringLiteral("GridMicro"), this);
@@ -81,16 +67,11 @@ LoadsWindow::LoadsWindow(AppContext& app, QWidget* parent) : QWidget(parent, Qt:
         for (int c = 2; c <= 6; ++c)
             gridMicro_->setCellColour(r, c, isLevelWeekTotalCell(r, c) ? kLevelWeekTotalColour : 0xFFFFFF);
     }
-    fitGrid(gridMicro_);
+    fitGridToCells(gridMicro_);
 
-    programmed_ = new QRadioButton(QStringLiteral("Programado"), this);
-    programmed_->setObjectName(QStringLiteral("OptionProgramado"));
-    realized_ = new QRadioButton(QStringLiteral("Realizado"), this);
-    realized_->setObjectName(QStringLiteral("OptionRealizado"));
-    programmed_->setChecked(true);
-    auto* sides = new QButtonGroup(this);
-    sides->addButton(programmed_);
-    sides->addButton(realized_);
+    const SideOptions sides = makeSideOptions(this);
+    programmed_ = sides.programmed;
+    realized_ = sides.realized;
 
     auto* typeBox = new QVBoxLayout;
     typeBox->addWidget(title(this, QStringLiteral("Text1"), QStringLiteral("ELIGE UN TIPO DE CARGA")));
@@ -111,10 +92,8 @@ LoadsWindow::LoadsWindow(AppContext& app, QWidget* parent) : QWidget(parent, Qt:
     labelMes_ = title(this, QStringLiteral("LabelMes"), QString());
     labelMes_->setMinimumWidth(labelMes_->fontMetrics().horizontalAdvance(QStringLiteral("Mesociclo 13")) + 12);
     labelMes_->setAlignment(Qt::AlignCenter);
-    auto* imprimir = planButton(this, QStringLiteral("Imprimir"), QStringLiteral("Guarda imagen de pantalla"),
-                                planIcon(this, QStringLiteral("Imprimir"), QStyle::SP_DialogSaveButton));
-    auto* salir = planButton(this, QStringLiteral("Salir"), QStringLiteral("Salir"),
-                             planIcon(this, QStringLiteral("Salir"), QStyle::SP_DialogCloseButton));
+    auto* imprimir = makeSnapshotButton(this, snapshot_stem::cargas());
+    auto* salir = makeExitButton(this);
 
     // Layout: the map across the top; under it the choices on the left and the
     // table with its mesocycle arrows on the right.
@@ -160,14 +139,11 @@ LoadsWindow::LoadsWindow(AppContext& app, QWidget* parent) : QWidget(parent, Qt:
     connect(grid_, &PlanGrid::cellSelected, this, [this](int row, int) { mesocycleChosen(row); });
     connect(atras_, &QToolButton::clicked, this, [this] { step(-1); });
     connect(adelante_, &QToolButton::clicked, this, [this] { step(+1); });
-    connect(imprimir, &QToolButton::clicked, this, [this] { saveScreenSnapshot(this, snapshot_stem::cargas()); });
-    connect(salir, &QToolButton::clicked, this, &QWidget::close);
 
     drawMap();
     fillTable();
     adjustSize();
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this, parent);
 }
 
 LoadsWindow::~LoadsWindow() = default;

@@ -1,32 +1,25 @@
 #include "charts/summary_window.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "charts/chart_panel.h"
+#include "charts/chart_window_parts.h"
 #include "plan/plan_grid.h"
-#include "plan/plan_icons.h"
-#include "printing/help_topics.h"
-#include "printing/snapshot.h"
 #include "printing/snapshot_name.h"
 #include "shell/app_context.h"
-#include "shell/entry_names.h"
 #include "widgets/twips.h"
 
 namespace trondavel {
@@ -56,16 +49,8 @@ PlanGrid* summaryGrid(QWidget* parent, const QString& objectName, const QString&
     auto* grid = new PlanGrid(objectName, parent);
     grid->setAccessibleName(accessibleName);
     grid->applyFormat(format, rows);
-    int w = 2 * grid->frameWidth();
-    for (int c = 0; c < kSummaryColumns; ++c) {
-        grid->setColumnWidthTwips(c, summaryColumnTwips(c));
-        w += grid->columnWidth(c);
-    }
-    int h = 2 * grid->frameWidth();
-    for (int r = 0; r < rows; ++r) {
-        grid->setRowHeightTwips(r, kRowTwips);
-        h += grid->rowHeight(r);
-    }
+    for (int c = 0; c < kSummaryColumns; ++c) grid->setColumnWidthTwips(c, summaryColumnTwips(c));
+    for (int r = 0; r < rows; ++r) grid->setRowHeightTwips(r, kRowTwips);
     for (int r = 1; r < rows; ++r) {
         grid->setCellText(r, 1, categories.at(r - 1));
         if (levelColours && r <= kLevels) {
@@ -73,9 +58,7 @@ PlanGrid* summaryGrid(QWidget* parent, const QString& objectName, const QString&
             if (r == 1 || r == 3 || r == 7) grid->item(r, 1)->setForeground(Qt::white);
         }
     }
-    grid->setFixedSize(w, h);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fitGridToCells(grid);
     return grid;
 }
 
@@ -127,29 +110,18 @@ SummaryWindow::SummaryWindow(AppContext& app, QWidget* parent) : QWidget(parent,
     comboMacrociclo_->setObjectName(QStringLiteral("ComboMacrociclo"));
     comboMacrociclo_->setAccessibleName(QStringLiteral("Macrociclos"));
     comboMacrociclo_->setMinimumContentsLength(16);
-    programmed_ = new QRadioButton(QStringLiteral("Programado"), this);
-    programmed_->setObjectName(QStringLiteral("OptionProgramado"));
-    realized_ = new QRadioButton(QStringLiteral("Realizado"), this);
-    realized_->setObjectName(QStringLiteral("OptionRealizado"));
-    programmed_->setChecked(true);
-    auto* sides = new QButtonGroup(this);
-    sides->addButton(programmed_);
-    sides->addButton(realized_);
+    const SideOptions sides = makeSideOptions(this);
+    programmed_ = sides.programmed;
+    realized_ = sides.realized;
 
-    auto* imprimir = planButton(this, QStringLiteral("Imprimir"), QStringLiteral("Guarda imagen de pantalla"),
-                                planIcon(this, QStringLiteral("Imprimir"), QStyle::SP_DialogSaveButton));
+    auto* imprimir = makeSnapshotButton(this, snapshot_stem::resumen());
+    auto* ayuda = makeHelpButton(this, app, HelpTopic::Resumen);
+    auto* salir = makeExitButton(this);
+    // Captioned icon buttons: "Guardar", "Ayuda", "Salir".
     imprimir->setText(QStringLiteral("Guardar"));
-    imprimir->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    auto* ayuda = planButton(this, QStringLiteral("Ayuda"), QStringLiteral("Ayuda"),
-                             planIcon(this, QStringLiteral("Ayuda"), QStyle::SP_DialogHelpButton));
     ayuda->setText(QStringLiteral("Ayuda"));
-    ayuda->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    auto* salir = planButton(this, QStringLiteral("Salir"), QStringLiteral("Salir"),
-                             planIcon(this, QStringLiteral("Salir"), QStyle::SP_DialogCloseButton));
     salir->setText(QStringLiteral("Salir"));
-    salir->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const QString helpEntry = entry::helpTopic(static_cast<int>(HelpTopic::Resumen));
-    ayuda->setEnabled(app.windows.has(helpEntry));
+    for (QToolButton* b : {imprimir, ayuda, salir}) b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
     // Layout: the two tables with their choices on the right; under them the
     // chart, the campaign lines and the buttons.
@@ -235,27 +207,17 @@ SummaryWindow::SummaryWindow(AppContext& app, QWidget* parent) : QWidget(parent,
         state_->chartTrimps(false);
         showChart();
     });
-    connect(imprimir, &QToolButton::clicked, this, [this] { saveScreenSnapshot(this, snapshot_stem::resumen()); });
-    connect(ayuda, &QToolButton::clicked, this, [this, helpEntry] { app_.windows.open(helpEntry); });
-    connect(salir, &QToolButton::clicked, this, &QWidget::close);
 
     fillMacrocycles();
     showTables();
     showChart();
     adjustSize();
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this, parent);
 }
 
 SummaryWindow::~SummaryWindow() = default;
 
-void SummaryWindow::fillMacrocycles() {
-    const QSignalBlocker block(comboMacrociclo_);
-    const QStringList items = state_->macrocycleItems();
-    comboMacrociclo_->clear();
-    comboMacrociclo_->addItems(items);
-    comboMacrociclo_->setCurrentIndex(items.isEmpty() ? -1 : 0);
-}
+void SummaryWindow::fillMacrocycles() { refillChooser(comboMacrociclo_, state_->macrocycleItems()); }
 
 void SummaryWindow::activated() {
     if (state_->macrocycleItems().isEmpty()) return;
@@ -302,14 +264,7 @@ void SummaryWindow::showChart() {
 }
 
 bool SummaryWindow::event(QEvent* e) {
-    if (e->type() == QEvent::WindowDeactivate) {
-        // A message box over this window is not a visit to another window.
-        leftForModalBox_ = QApplication::activeModalWidget() != nullptr;
-    } else if (e->type() == QEvent::WindowActivate) {
-        if (activatedBefore_ && !leftForModalBox_) activated();
-        activatedBefore_ = true;
-        leftForModalBox_ = false;
-    }
+    if (returnWatch_.returned(e)) activated();
     return QWidget::event(e);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "charts/campaign_summary.h"
+#include "charts/chart_window_parts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -49,8 +50,7 @@ private:
     QComboBox* comboMacrociclo_ = nullptr;
     QRadioButton* programmed_ = nullptr;
     QRadioButton* realized_ = nullptr;
-    bool activatedBefore_ = false;
-    bool leftForModalBox_ = false;
+    ReturnWatch returnWatch_;
 };
 
 }  // namespace trondavel

@@ -215,11 +215,7 @@ CampaignSummaryView::CampaignSummaryView(Stores& stores, QChar decimalPoint) : s
 }
 
 QStringList CampaignSummaryView::macrocycleItems() const {
-    QStringList items;
-    if (stores_.campaign.macrocycles.empty()) return items;
-    items << QStringLiteral(" ELIJE MACROCICLO");
-    for (const Macrocycle& m : stores_.campaign.macrocycles) items << m.Name + QLatin1Char(' ');
-    return items;
+    return macrocycleChooserItems(stores_.campaign.macrocycles, true);
 }
 
 void CampaignSummaryView::activate() {

@@ -28,6 +28,15 @@ double axisStep(double largest, std::initializer_list<double> steps) {
     return last;
 }
 
+QStringList macrocycleChooserItems(const std::vector<Macrocycle>& macrocycles, bool spaceAfterName) {
+    QStringList items;
+    if (macrocycles.empty()) return items;
+    items << QStringLiteral(" ELIJE MACROCICLO");
+    for (const Macrocycle& m : macrocycles)
+        items << (spaceAfterName ? m.Name + QLatin1Char(' ') : QLatin1Char(' ') + m.Name);
+    return items;
+}
+
 QString mesocycleDashLabel(int mesocycle) { return QStringLiteral("M - %1").arg(mesocycle); }
 
 }  // namespace trondavel

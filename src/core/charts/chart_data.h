@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/model.h"
+
 namespace trondavel {
 
 constexpr unsigned kRed = 0xFF0000;
@@ -46,6 +48,11 @@ struct ChartData {
 // The step rule of every value axis: the first step that the largest value is
 // strictly below, or the last step when it reaches or passes all of them.
 double axisStep(double largest, std::initializer_list<double> steps);
+
+// The macrocycle chooser of the chart windows: the prompt " ELIJE MACROCICLO", then
+// each macrocycle as a space and its name (the summary: its name and a space).
+// Empty without macrocycles.
+QStringList macrocycleChooserItems(const std::vector<Macrocycle>& macrocycles, bool spaceAfterName = false);
 
 // "M - 3": the label of a point of mesocycle 3 in the daily charts.
 QString mesocycleDashLabel(int mesocycle);

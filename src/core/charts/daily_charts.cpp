@@ -171,13 +171,7 @@ DailyCharts::DailyCharts(const Stores& stores) : stores_(stores) {
 
 double DailyCharts::factor() const { return curveConditionFactor(stores_.athlete.ConditionFactor); }
 
-QStringList DailyCharts::macrocycleItems() const {
-    QStringList items;
-    if (stores_.campaign.macrocycles.empty()) return items;
-    items << QStringLiteral(" ELIJE MACROCICLO");
-    for (const Macrocycle& m : stores_.campaign.macrocycles) items << QLatin1Char(' ') + m.Name;
-    return items;
-}
+QStringList DailyCharts::macrocycleItems() const { return macrocycleChooserItems(stores_.campaign.macrocycles); }
 
 void DailyCharts::drawDaily() {
     if (last_ < first_) return;

@@ -322,13 +322,7 @@ TimeCharts::TimeCharts(const Stores& stores, MessageSink& sink)
       mesocycle_(clampMesocycle(stores.campaign.CurrentMesocycle)),
       week_(clampWeek(stores.campaign.CurrentWeek)) {}
 
-QStringList TimeCharts::macrocycleItems() const {
-    QStringList items;
-    if (stores_.campaign.macrocycles.empty()) return items;
-    items << QStringLiteral(" ELIJE MACROCICLO");
-    for (const Macrocycle& m : stores_.campaign.macrocycles) items << QLatin1Char(' ') + m.Name;
-    return items;
-}
+QStringList TimeCharts::macrocycleItems() const { return macrocycleChooserItems(stores_.campaign.macrocycles); }
 
 QStringList TimeCharts::monthItems() {
     QStringList items{QStringLiteral(" MES")};
