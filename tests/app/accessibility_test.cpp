@@ -22,6 +22,7 @@
 #include "plan/macrocycles_dialog.h"
 #include "plan/note_dialog.h"
 #include "plan/week_editor.h"
+#include "online/updater_window.h"
 #include "shell/about_box.h"
 #include "shell/app_context.h"
 #include "shell/assistant_dialog.h"
@@ -29,6 +30,7 @@
 #include "shell/cover_screen.h"
 #include "shell/dialog_service.h"
 #include "shell/principal.h"
+#include "shell/tips_window.h"
 #include "storage/files.h"
 #include "units/athlete_lists.h"
 #include "units/continuous_dialog.h"
@@ -120,6 +122,13 @@ TEST_F(Accessibility, ShellWindows) {
     expectNamed(&panel);
     AboutBox about;
     expectNamed(&about);
+}
+
+TEST_F(Accessibility, UpdaterAndTipsWindows) {
+    UpdaterWindow updater(QStringLiteral("2.4"));
+    expectNamed(&updater);
+    TipsWindow tips(TipsContext::MainWindow, {QStringLiteral("Un consejo.")});
+    expectNamed(&tips);
 }
 
 TEST_F(Accessibility, WeekEditorAndItsDialogs) {

@@ -199,7 +199,7 @@ void WeekEditor::buildButtons() {
     connect(buttons_[kButtonGraficoGrande], &QToolButton::clicked, this, [this] { app_.windows.open(entry::GraficoCargas); });
     connect(buttons_[kButtonAbrirLista], &QToolButton::clicked, this, [this] { openListView(); });
     connect(buttons_[kButtonNota], &QToolButton::clicked, this, [this] { openNoteDialog(); });
-    connect(buttons_[kButtonSugerencia], &QToolButton::clicked, this, [this] { app_.windows.open(entry::Sugerencias); });
+    connect(buttons_[kButtonSugerencia], &QToolButton::clicked, this, [this] { app_.windows.open(entry::SugerenciasEntrenamientos); });
     connect(buttons_[kButtonSalir], &QToolButton::clicked, this, [this] { leave(); });
 }
 
@@ -207,7 +207,7 @@ void WeekEditor::updateButtons() {
     // Buttons of windows that are not part of the program yet stay disabled.
     buttons_[kButtonCargas]->setEnabled(app_.windows.has(entry::CargasIndividuales));
     buttons_[kButtonGraficoGrande]->setEnabled(app_.windows.has(entry::GraficoCargas));
-    buttons_[kButtonSugerencia]->setEnabled(app_.windows.has(entry::Sugerencias));
+    buttons_[kButtonSugerencia]->setEnabled(app_.windows.has(entry::SugerenciasEntrenamientos));
     buttons_[kButtonImprimir]->setEnabled(false);
     buttons_[kButtonAyuda]->setEnabled(false);
 }
