@@ -34,7 +34,7 @@ int summaryColumnTwips(int column) {
     // A little wider than the classic 715 and 845 twips, so that "SEMANA" and a
     // campaign's km written with all their digits ("1831.811") are read whole.
     if (column == 0) return 230;
-    if (column == 1) return 800;
+    if (column == 1) return 900;
     if (column == kSummaryTotalColumn) return 1000;
     return 760;
 }
