@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -18,11 +19,14 @@
 #include "charts/daily_window.h"
 #include "charts/loads_window.h"
 #include "charts/summary_window.h"
+#include "online/updater_window.h"
 #include "plan/list_view_window.h"
 #include "plan/macrocycles_dialog.h"
 #include "plan/note_dialog.h"
 #include "plan/week_editor.h"
-#include "online/updater_window.h"
+#include "printing/print_week_window.h"
+#include "printing/printer_dialog.h"
+#include "printing/text_viewer.h"
 #include "shell/about_box.h"
 #include "shell/app_context.h"
 #include "shell/assistant_dialog.h"
@@ -55,7 +59,9 @@ QStringList namelessControls(QWidget* window) {
         if (QWidget* owner = w->parentWidget(); owner && owner != window && owner->focusProxy() == w) continue;
         if (auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w) continue;
         QString name = w->accessibleName();
-        if (name.isEmpty()) {
+        // What a drop-down says by itself is its current value: it needs a name of
+        // its own.
+        if (name.isEmpty() && !qobject_cast<QComboBox*>(w)) {
             if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w))
                 name = iface->text(QAccessible::Name);
         }
@@ -109,6 +115,21 @@ TEST_F(Accessibility, TheAuditFindsAnUnnamedControlAndAcceptsALabelledOne) {
     layout->addRow(QStringLiteral("Nombre:"), labelled);  // the form's label is its buddy
     window.show();
     EXPECT_EQ(namelessControls(&window), QStringList{QStringLiteral("TextSinNombre (QLineEdit in QWidget )")});
+}
+
+TEST_F(Accessibility, TheAuditFindsADropDownThatOnlySpeaksItsValue) {
+    QWidget window;
+    auto* layout = new QFormLayout(&window);
+    auto* level = new QComboBox(&window);
+    level->setObjectName(QStringLiteral("ComboSinNombre"));
+    level->addItems({QStringLiteral("Aeróbico 1"), QStringLiteral("Aeróbico 2")});
+    layout->addRow(QStringLiteral("Nivel:"), level);  // a label beside it is not its name
+    auto* named = new QComboBox(&window);
+    named->addItem(QStringLiteral("Mixto"));
+    named->setAccessibleName(QStringLiteral("Nivel de entrenamiento"));
+    layout->addRow(named);
+    window.show();
+    EXPECT_EQ(namelessControls(&window), QStringList{QStringLiteral("ComboSinNombre (QComboBox in QWidget )")});
 }
 
 TEST_F(Accessibility, ShellWindows) {
@@ -183,3 +204,22 @@ TEST_F(Accessibility, UnitEditorsAndAthleteLists) {
 }
 
 }  // namespace
+
+TEST_F(Accessibility, PrintingWindowsAndTheTextViewer) {
+    {
+        PrinterDialog printer;
+        expectNamed(&printer);
+    }
+    {
+        PrintWeekWindow week;
+        expectNamed(&week);
+    }
+    {
+        TextViewer notes(ViewerReport::Notes, 0);
+        expectNamed(&notes);
+    }
+    {
+        TextViewer help(ViewerReport::Help, 0);
+        expectNamed(&help);
+    }
+}

@@ -17,6 +17,7 @@
 #include "plan/unit_editor_link.h"
 #include "plan/week_chart_view.h"
 #include "plan/week_layout.h"
+#include "printing/help_topics.h"
 #include "shell/app_context.h"
 #include "shell/entry_names.h"
 
@@ -200,6 +201,9 @@ void WeekEditor::buildButtons() {
     connect(buttons_[kButtonAbrirLista], &QToolButton::clicked, this, [this] { openListView(); });
     connect(buttons_[kButtonNota], &QToolButton::clicked, this, [this] { openNoteDialog(); });
     connect(buttons_[kButtonSugerencia], &QToolButton::clicked, this, [this] { app_.windows.open(entry::SugerenciasEntrenamientos); });
+    connect(buttons_[kButtonImprimir], &QToolButton::clicked, this, [this] { app_.windows.open(entry::ImprimirSemanaEditor); });
+    connect(buttons_[kButtonAyuda], &QToolButton::clicked, this,
+            [this] { app_.windows.open(entry::helpTopic(static_cast<int>(HelpTopic::Entrenamientos))); });
     connect(buttons_[kButtonSalir], &QToolButton::clicked, this, [this] { leave(); });
 }
 
@@ -208,8 +212,8 @@ void WeekEditor::updateButtons() {
     buttons_[kButtonCargas]->setEnabled(app_.windows.has(entry::CargasIndividuales));
     buttons_[kButtonGraficoGrande]->setEnabled(app_.windows.has(entry::GraficoCargas));
     buttons_[kButtonSugerencia]->setEnabled(app_.windows.has(entry::SugerenciasEntrenamientos));
-    buttons_[kButtonImprimir]->setEnabled(false);
-    buttons_[kButtonAyuda]->setEnabled(false);
+    buttons_[kButtonImprimir]->setEnabled(app_.windows.has(entry::ImprimirSemanaEditor));
+    buttons_[kButtonAyuda]->setEnabled(app_.windows.has(entry::helpTopic(static_cast<int>(HelpTopic::Entrenamientos))));
 }
 
 void WeekEditor::setUpGrid(PlanGrid* g) {
@@ -276,7 +280,7 @@ void WeekEditor::writeWeekTexts() {
     for (PlanSide side : kSides) {
         QString note = c.WeekNote[side][weekIndex(m, w)];
         note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        (side == PlanSide::Realized ? noteRealized_ : noteProgrammed_)->setText(weekNoteText(note));
+        noteTexts_[side == PlanSide::Realized ? 1 : 0] = weekNoteText(note);
     }
     layOut();
 }
@@ -329,6 +333,7 @@ void WeekEditor::campaignClosing() {
     if (note_) note_->close();
     lista1_->hide();
     lista2_->hide();
+    if (isVisible()) leave();
 }
 
 bool WeekEditor::event(QEvent* e) {
@@ -471,11 +476,16 @@ void WeekEditor::layOut() {
     place(check1_, l.check[0]);
     place(check2_, l.check[1]);
     for (int i = 0; i < kWeekButtons; ++i) place(buttons_[i], l.buttons[static_cast<std::size_t>(i)]);
-    noteProgrammed_->setVisible(l.notesVisible);
-    noteRealized_->setVisible(l.notesVisible);
-    if (l.notesVisible) {
-        place(noteProgrammed_, l.note[0]);
-        place(noteRealized_, l.note[1]);
+    for (int i = 0; i < 2; ++i) {
+        QLabel* note = i == 0 ? noteProgrammed_ : noteRealized_;
+        const QString& full = noteTexts_[i];
+        place(note, l.note[static_cast<std::size_t>(i)]);
+        // On the title line a note keeps to one line; the whole of it is in its tooltip.
+        note->setText(l.notesUnderGrids ? full
+                                         : note->fontMetrics().elidedText(QString(full).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                                                                          Qt::ElideRight, note->width()));
+        note->setToolTip(full == weekNoteText(QString()) ? QString() : full);
+        note->setVisible(true);
     }
     // The tab strips sit at the bottom left, beside the buttons.
     const int tabHeight = tab1_->sizeHint().height();

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <cstdio>
@@ -57,7 +59,8 @@ void QtDialogService::message(MessageIcon icon, const QString& title, const QStr
     box.exec();
 }
 
-Answer QtDialogService::question(MessageIcon icon, const QString& title, const QString& text, Buttons buttons) {
+Answer QtDialogService::question(MessageIcon icon, const QString& title, const QString& text, Buttons buttons,
+                                 Answer defaultAnswer) {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, dialogParent());
     QPushButton* first = nullptr;
     QPushButton* second = nullptr;
@@ -74,7 +77,7 @@ Answer QtDialogService::question(MessageIcon icon, const QString& title, const Q
             second = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
             break;
     }
-    box.setDefaultButton(first);
+    box.setDefaultButton(second && defaultAnswer != firstAnswer(buttons) ? second : first);
     if (second) box.setEscapeButton(second);
     box.exec();
     const bool yes = box.clickedButton() == first;
@@ -129,6 +132,14 @@ std::optional<QString> QtDialogService::chooseFolder(const QString& title, const
     return box.selectedFiles().first();
 }
 
+bool QtDialogService::choosePrinter(QPrinter& printer, bool selectionAvailable) {
+    QPrintDialog box(&printer, dialogParent());
+    box.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    box.setOption(QAbstractPrintDialog::PrintSelection, selectionAvailable);
+    printer.setPrintRange(selectionAvailable ? QPrinter::Selection : QPrinter::AllPages);
+    return box.exec() == QDialog::Accepted;
+}
+
 // ------------------------------------------------------------ scripted
 
 ScriptedDialogService::ScriptedDialogService() {
@@ -146,8 +157,9 @@ void ScriptedDialogService::message(MessageIcon icon, const QString& title, cons
     script.message(icon, title, text);
 }
 
-Answer ScriptedDialogService::question(MessageIcon icon, const QString& title, const QString& text, Buttons buttons) {
-    return script.question(icon, title, text, buttons);
+Answer ScriptedDialogService::question(MessageIcon icon, const QString& title, const QString& text, Buttons buttons,
+                                       Answer defaultAnswer) {
+    return script.question(icon, title, text, buttons, defaultAnswer);
 }
 
 std::optional<QString> ScriptedDialogService::input(const QString& title, const QString& prompt,
@@ -181,6 +193,17 @@ std::optional<QString> ScriptedDialogService::saveFile(const QString& title, con
 
 std::optional<QString> ScriptedDialogService::chooseFolder(const QString& title, const QString& start) {
     return nextPath(QStringLiteral("chooseFolder"), title, start);
+}
+
+bool ScriptedDialogService::choosePrinter(QPrinter& printer, bool selectionAvailable) {
+    printer.setPrintRange(selectionAvailable ? QPrinter::Selection : QPrinter::AllPages);
+    const std::optional<QString> path =
+        nextPath(QStringLiteral("print"), QStringLiteral("Imprimir"),
+                 selectionAvailable ? QStringLiteral("selección") : QStringLiteral("todo"));
+    if (!path) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*path);
+    return true;
 }
 
 // ------------------------------------------------------------ access

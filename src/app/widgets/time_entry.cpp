@@ -42,6 +42,12 @@ void TimeEntryBox::keyPressEvent(QKeyEvent* event) {
         if (changed) emit timeEdited(mask_.text());
         return;
     }
+    if (key == Qt::Key_Colon || event->text() == QStringLiteral(":")) {
+        const bool changed = mask_.typeColon();
+        showMask();
+        if (changed) emit timeEdited(mask_.text());
+        return;
+    }
     if (key == Qt::Key_Right || key == Qt::Key_Down) {
         mask_.arrowForward();
     } else if (key == Qt::Key_Left || key == Qt::Key_Up) {
