@@ -15,6 +15,10 @@
 #include <functional>
 #include <memory>
 
+#include "charts/charts_window.h"
+#include "charts/daily_window.h"
+#include "charts/loads_window.h"
+#include "charts/summary_window.h"
 #include "competitions/best_marks_window.h"
 #include "competitions/competitions_window.h"
 #include "competitions/detail_dialog.h"
@@ -169,6 +173,19 @@ TEST_F(Accessibility, WeekEditorAndItsDialogs) {
         expectNamed(&macrocycles);
     }
     delete editor;
+}
+
+TEST_F(Accessibility, ChartWindows) {
+    const std::vector<std::function<QWidget*()>> makers = {
+        [] { return new LoadsWindow(app()); },
+        [] { return new ChartsWindow(app()); },
+        [] { return new DailyWindow(app()); },
+        [] { return new SummaryWindow(app()); },
+    };
+    for (const auto& make : makers) {
+        std::unique_ptr<QWidget> w(make());
+        expectNamed(w.get());
+    }
 }
 
 TEST_F(Accessibility, UnitEditorsAndAthleteLists) {
