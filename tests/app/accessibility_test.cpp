@@ -14,6 +14,10 @@
 #include <functional>
 #include <memory>
 
+#include "athlete/pace_calculator_dialog.h"
+#include "athlete/pace_table_dialog.h"
+#include "athlete/record_card_window.h"
+#include "athlete/test_window.h"
 #include "plan/list_view_window.h"
 #include "plan/macrocycles_dialog.h"
 #include "plan/note_dialog.h"
@@ -154,6 +158,24 @@ TEST_F(Accessibility, UnitEditorsAndAthleteLists) {
         std::unique_ptr<QWidget> w(make());
         expectNamed(w.get());
     }
+}
+
+TEST_F(Accessibility, AthleteWindows) {
+    Stores& s = app().stores;
+    const std::vector<std::function<QWidget*()>> makers = {
+        [&] { return new PaceTableDialog(s); },
+        [&] { return new TestWindow(s); },
+        [&] { return new PaceCalculatorDialog; },
+        [&] { return new RecordCardWindow(s); },
+    };
+    for (const auto& make : makers) {
+        std::unique_ptr<QWidget> w(make());
+        expectNamed(w.get());
+    }
+    // With a test the stage table's heart-rate editor is reachable too.
+    s.campaign.TestCount = 1;
+    TestWindow test(s);
+    expectNamed(&test);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "physiology/paces.h"
 #include "physiology/progressive_test.h"
 #include "storage/files.h"
+#include "units/continuous.h"
+#include "units/number_text.h"
 
 using namespace trondavel;
 
@@ -379,6 +381,29 @@ TEST_F(TestWindow, AnUntouchedStageTableHasNoChart) {
     const TestChartData c = e.chart();
     for (const auto& s : c.series) EXPECT_TRUE(s.empty());
     EXPECT_EQ(c.categories[0], QStringLiteral("1"));
+}
+
+TEST_F(TestWindow, AContinuousRunEnteredAfterwardsUsesTheNewLevelPaces) {
+    stores.athlete.campaigns.push_back(CampaignSummary{QStringLiteral("2026")});
+    stores.CurrentCampaign = 1;
+    EditorContext ctx;
+    ctx.ActiveSide = PlanSide::Programmed;
+    ctx.ActivePosition = 1;
+    ctx.ActiveTypeCode = 1;
+    ctx.OpenedFromWeekGrid = true;
+    auto kmOfAnHourAtMixto = [&] {
+        ContinuousEditor run(stores, ctx);
+        run.setTimeText(QStringLiteral("1:00:00"));
+        run.chooseLevel(4);
+        const double km = readLeadingNumber(run.kmText());
+        run.cancel(nullptr);
+        return km;
+    };
+    EXPECT_DOUBLE_EQ(kmOfAnHourAtMixto(), 15);  // the table's 4:00 per km
+    TestEditor e(stores, kToday);
+    enterTest(e, 14);
+    e.close();
+    EXPECT_NEAR(kmOfAnHourAtMixto(), 3600.0 / 230, 0.01);  // the test's 3:50 per km
 }
 
 }  // namespace
