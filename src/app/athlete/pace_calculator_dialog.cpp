@@ -42,12 +42,14 @@ PaceCalculatorDialog::PaceCalculatorDialog(QWidget* parent) : QDialog(parent) {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         unit = namedLabel(unitName, QString(), this);
         grid->addWidget(value, row, 0);
-        grid->addWidget(unit, row, 1);
+        grid->addWidget(unit, row, 1, Qt::AlignLeft);
     };
     result(2, QStringLiteral("LabelRitmo"), QStringLiteral("LabelMinKm"), pace_, paceUnit_);
     result(3, QStringLiteral("LabelRitmo400"), QStringLiteral("LabelMin400"), per400_, per400Unit_);
     result(4, QStringLiteral("LabelVelocidad"), QStringLiteral("LabelMSeg"), speed_, speedUnit_);
+    grid->setColumnStretch(2, 1);  // the results keep their own width; the rest is background
     outer->addLayout(grid);
+    outer->addStretch();
 
     connect(distance_, &QLineEdit::textEdited, this, [this](const QString& t) { calc_.setDistanceText(t); });
     onEnterKey(distance_, [this] { run(calc_.enterInDistance()); });

@@ -1,6 +1,5 @@
 #include "athlete/pace_table_dialog.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,8 +33,6 @@ PaceTableDialog::PaceTableDialog(Stores& stores, QWidget* parent)
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("ListaCategoría"));
     list_->setAccessibleName(QStringLiteral("Ritmo y pulsaciones por nivel"));
-    // The lines are laid out with blanks: a fixed-pitch font keeps the columns.
-    list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QString(60, QLatin1Char('0'))));
     list_->setMinimumHeight(list_->fontMetrics().height() * 8);
     outer->addWidget(list_);

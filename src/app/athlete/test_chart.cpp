@@ -29,6 +29,7 @@ TestChart::TestChart(QWidget* parent) : QChartView(parent) {
     small.setPointSizeF(7);
     categories_->setLabelsFont(small);
     categories_->setLabelsAngle(-90);
+    categories_->setTruncateLabels(false);
     chart->addAxis(categories_, Qt::AlignBottom);
     values_ = new QValueAxis;
     values_->setTitleText(QStringLiteral("Pulsaciones"));

@@ -41,9 +41,10 @@ void setCell(QTableWidget* grid, int row, int column, const QString& text) {
 
 // Fixed size that shows every row and column without scrolling.
 void fitToContents(QTableWidget* grid) {
-    int w = grid->verticalHeader()->width() + 2 * grid->frameWidth();
+    int w = grid->verticalHeader()->sizeHint().width() + 2 * grid->frameWidth();
     for (int c = 0; c < grid->columnCount(); ++c) w += grid->columnWidth(c);
-    int h = grid->horizontalHeader()->height() + 2 * grid->frameWidth();
+    const QHeaderView* top = grid->horizontalHeader();
+    int h = (top->minimumHeight() > 0 ? top->minimumHeight() : top->sizeHint().height()) + 2 * grid->frameWidth();
     for (int r = 0; r < grid->rowCount(); ++r) h += grid->rowHeight(r);
     grid->setFixedSize(w, h);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -148,6 +149,10 @@ TestWindow::TestWindow(Stores& stores, QWidget* parent, const QDate& today)
     calcRow->addWidget(calculatorResult_);
     calcRow->addWidget(new QLabel(QStringLiteral("RC/Min"), this));
     middle->addLayout(calcRow);
+    for (TimeEntryBox* box : {startPace_, calculator_})
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00:000")) + 12);
+    for (QWidget* box : {static_cast<QWidget*>(step_), static_cast<QWidget*>(startPace_), static_cast<QWidget*>(date_)})
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
     middle->addStretch();
 
     chart_ = new TestChart(this);
