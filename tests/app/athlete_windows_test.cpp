@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "athlete/athlete_windows.h"
@@ -379,6 +380,27 @@ TEST_F(AthleteWindows, RecordCardWritesThroughChecksAndAppliesTheSexOnClosing) {
     card->close();  // the close box closes as "Salir" does
     EXPECT_EQ(stores().athlete.Sex, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(recordCard(), nullptr);
+}
+
+TEST_F(AthleteWindows, FromAModalWindowTheCardIsModalOverIt) {
+    QDialog assistant;
+    assistant.setModal(true);
+    assistant.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &assistant);
+    QWidget* parentSeen = nullptr;
+    QTimer::singleShot(0, [&] {
+        RecordCardWindow* card = recordCard();
+        ASSERT_NE(card, nullptr);
+        parentSeen = card->parentWidget();
+        EXPECT_TRUE(card->isModal());
+        child<QCheckBox>(card, "CheckHombre")->setChecked(false);
+        card->close();
+    });
+    stores().athlete.Sex = 1;
+    EXPECT_EQ(openRecordCard(), nullptr);
+    EXPECT_EQ(parentSeen, &assistant);
+    EXPECT_EQ(stores().athlete.Sex, 0);  // the closing steps ran
     EXPECT_EQ(recordCard(), nullptr);
 }
 

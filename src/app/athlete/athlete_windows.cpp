@@ -2,6 +2,7 @@
 // progressive test, the pace calculator and the record card.
 #include "athlete/athlete_windows.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include "athlete/pace_calculator_dialog.h"
@@ -50,6 +51,14 @@ RecordCardWindow* recordCard() { return cardHolder().data(); }
 
 RecordCardWindow* openRecordCard() {
     QPointer<RecordCardWindow>& card = cardHolder();
+    // Asked for from a modal window (the assistant, the configuration panel): a
+    // modeless card would be blocked by it, so the card is modal over it.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !card) {
+        RecordCardWindow over(app().stores, modal);
+        card = &over;
+        over.exec();
+        return nullptr;
+    }
     if (!card) {
         card = new RecordCardWindow(app().stores, app().mainWindow);
         card->setAttribute(Qt::WA_DeleteOnClose);
