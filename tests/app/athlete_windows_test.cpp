@@ -172,6 +172,21 @@ TEST_F(AthleteWindows, PaceTableEditsALevelOnTheWorkingCopyUntilAceptar) {
     EXPECT_TRUE(QFile::exists(settingsFilePath(stores())));
 }
 
+TEST_F(AthleteWindows, PaceTableLineChosenByKeyboard) {
+    PaceTableDialog d(stores());
+    showActive(&d);
+    auto* list = child<QListWidget>(&d, "ListaCategoría");
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    auto* pace = child<TimeEntryBox>(&d, "TextRitmo");
+    EXPECT_TRUE(pace->hasFocus());
+    EXPECT_EQ(pace->text(), QStringLiteral("04:30"));  // Aeróbico 3, nothing stored yet
+    EXPECT_FALSE(stores().SettingsModified);
+}
+
 TEST_F(AthleteWindows, PaceTableRefusesACooperDistanceOfNothing) {
     PaceTableDialog d(stores());
     showActive(&d);

@@ -106,9 +106,10 @@ PaceTableDialog::PaceTableDialog(Stores& stores, QWidget* parent)
     // Enter on a focused button presses it.
     for (QPushButton* b : {modify_, adjustVo2_, adjustCooper_, cancel, help, accept}) b->setAutoDefault(true);
 
-    auto choose = [this](QListWidgetItem* item) { run(editor_->chooseLine(list_->row(item) + 1)); };
-    connect(list_, &QListWidget::itemClicked, this, choose);
-    connect(list_, &QListWidget::itemActivated, this, choose);
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { run(editor_->chooseLine(list_->row(item) + 1)); });
+    // Enter chooses the current line (and goes no further: it presses no button).
+    onEnterKey(list_, [this] { run(editor_->chooseLine(list_->currentRow() + 1)); });
     connect(pace_, &TimeEntryBox::timeEdited, this, [this](const QString& t) { editor_->setPaceText(t); });
     connect(pace_, &TimeEntryBox::enterPressed, this, [this] { modify_->setFocus(Qt::OtherFocusReason); });
     connect(heartRate_, &QLineEdit::textEdited, this, [this](const QString& t) { editor_->setHeartRateText(t); });

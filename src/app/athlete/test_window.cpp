@@ -156,7 +156,7 @@ TestWindow::TestWindow(Stores& stores, QWidget* parent, const QDate& today)
     middle->addStretch();
 
     chart_ = new TestChart(this);
-    chart_->setMinimumSize(380, 300);
+    chart_->setMinimumSize(340, 300);
     body->addWidget(chart_, 1);
 
     auto* foot = new QHBoxLayout;

@@ -6,7 +6,7 @@
 namespace trondavel {
 
 RaceTimeBox::RaceTimeBox(std::function<double()> metres, QWidget* parent)
-    : MaskedEntryBox(parent), metres_(std::move(metres)) {
+    : MaskBoundBox<RaceTimeMask>(parent), metres_(std::move(metres)) {
     setText(mask_.text());
     setMaxLength(static_cast<int>(RaceTimeMask::emptyText().size()));
     setToolTip(QStringLiteral("h:mm:ss.cc"));

@@ -9,7 +9,7 @@
 
 namespace trondavel {
 
-class RaceTimeBox : public MaskedEntryBox {
+class RaceTimeBox : public MaskBoundBox<RaceTimeMask> {
     Q_OBJECT
 public:
     // `metres` gives the race distance when the box is entered.
@@ -17,22 +17,13 @@ public:
 
     // Sets the text from the program (no timeEdited signal).
     void setTime(const QString& text);
-    const RaceTimeMask& mask() const { return mask_; }
 
 protected:
-    QString maskText() const override { return mask_.text(); }
-    int maskCaret() const override { return mask_.caret(); }
-    bool maskTypeDigit(int digit) override { return mask_.typeDigit(digit); }
-    void maskForward() override { mask_.arrowForward(); }
-    void maskBackward() override { mask_.arrowBackward(); }
-    void maskOtherKey() override { mask_.otherKey(); }
-
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    RaceTimeMask mask_;
     std::function<double()> metres_;
     // The click that brought the focus does not move the caret again.
     bool focusingClick_ = false;

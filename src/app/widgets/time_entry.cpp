@@ -52,7 +52,7 @@ void MaskedEntryBox::inputMethodEvent(QInputMethodEvent* event) { event->accept(
 
 // ------------------------------------------------------------ time box
 
-TimeEntryBox::TimeEntryBox(TimeMask::Kind kind, QWidget* parent) : MaskedEntryBox(parent), mask_(kind) {
+TimeEntryBox::TimeEntryBox(TimeMask::Kind kind, QWidget* parent) : MaskBoundBox<TimeMask>(parent, kind) {
     setText(mask_.text());
     setMaxLength(mask_.emptyText().size());
     switch (kind) {

@@ -4,6 +4,7 @@
 // of units/time_mask.h; the race time box of the pace calculator those of
 // athlete/pace_calculator.h.
 #include <QLineEdit>
+#include <utility>
 
 #include "units/time_mask.h"
 
@@ -40,20 +41,14 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 };
 
-class TimeEntryBox : public MaskedEntryBox {
-    Q_OBJECT
+// A box bound to a mask with the operations of TimeMask.
+template <class Mask>
+class MaskBoundBox : public MaskedEntryBox {
 public:
-    explicit TimeEntryBox(TimeMask::Kind kind, QWidget* parent = nullptr);
-
-    // Sets the text from the program (no timeEdited signal).
-    void setTime(const QString& text);
-    const TimeMask& mask() const { return mask_; }
-
-signals:
-    // The box lost the focus to another control of its window.
-    void left();
-    // The box received the focus.
-    void entered();
+    template <class... Args>
+    explicit MaskBoundBox(QWidget* parent, Args&&... maskArgs)
+        : MaskedEntryBox(parent), mask_(std::forward<Args>(maskArgs)...) {}
+    const Mask& mask() const { return mask_; }
 
 protected:
     QString maskText() const override { return mask_.text(); }
@@ -63,13 +58,28 @@ protected:
     void maskBackward() override { mask_.arrowBackward(); }
     void maskOtherKey() override { mask_.otherKey(); }
 
+    Mask mask_;
+};
+
+class TimeEntryBox : public MaskBoundBox<TimeMask> {
+    Q_OBJECT
+public:
+    explicit TimeEntryBox(TimeMask::Kind kind, QWidget* parent = nullptr);
+
+    // Sets the text from the program (no timeEdited signal).
+    void setTime(const QString& text);
+
+signals:
+    // The box lost the focus to another control of its window.
+    void left();
+    // The box received the focus.
+    void entered();
+
+protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    TimeMask mask_;
 };
 
 }  // namespace trondavel
