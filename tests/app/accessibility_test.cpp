@@ -18,10 +18,14 @@
 #include "athlete/pace_table_dialog.h"
 #include "athlete/record_card_window.h"
 #include "athlete/test_window.h"
+#include "online/updater_window.h"
 #include "plan/list_view_window.h"
 #include "plan/macrocycles_dialog.h"
 #include "plan/note_dialog.h"
 #include "plan/week_editor.h"
+#include "printing/print_week_window.h"
+#include "printing/printer_dialog.h"
+#include "printing/text_viewer.h"
 #include "shell/about_box.h"
 #include "shell/app_context.h"
 #include "shell/assistant_dialog.h"
@@ -29,6 +33,7 @@
 #include "shell/cover_screen.h"
 #include "shell/dialog_service.h"
 #include "shell/principal.h"
+#include "shell/tips_window.h"
 #include "storage/files.h"
 #include "units/athlete_lists.h"
 #include "units/continuous_dialog.h"
@@ -122,6 +127,13 @@ TEST_F(Accessibility, ShellWindows) {
     expectNamed(&about);
 }
 
+TEST_F(Accessibility, UpdaterAndTipsWindows) {
+    UpdaterWindow updater(QStringLiteral("2.4"));
+    expectNamed(&updater);
+    TipsWindow tips(TipsContext::MainWindow, {QStringLiteral("Un consejo.")});
+    expectNamed(&tips);
+}
+
 TEST_F(Accessibility, WeekEditorAndItsDialogs) {
     auto* editor = new WeekEditor(app());
     expectNamed(editor);
@@ -179,3 +191,22 @@ TEST_F(Accessibility, AthleteWindows) {
 }
 
 }  // namespace
+
+TEST_F(Accessibility, PrintingWindowsAndTheTextViewer) {
+    {
+        PrinterDialog printer;
+        expectNamed(&printer);
+    }
+    {
+        PrintWeekWindow week;
+        expectNamed(&week);
+    }
+    {
+        TextViewer notes(ViewerReport::Notes, 0);
+        expectNamed(&notes);
+    }
+    {
+        TextViewer help(ViewerReport::Help, 0);
+        expectNamed(&help);
+    }
+}

@@ -17,6 +17,7 @@
 #include "plan/unit_editor_link.h"
 #include "plan/week_chart_view.h"
 #include "plan/week_layout.h"
+#include "printing/help_topics.h"
 #include "shell/app_context.h"
 #include "shell/entry_names.h"
 
@@ -199,7 +200,10 @@ void WeekEditor::buildButtons() {
     connect(buttons_[kButtonGraficoGrande], &QToolButton::clicked, this, [this] { app_.windows.open(entry::GraficoCargas); });
     connect(buttons_[kButtonAbrirLista], &QToolButton::clicked, this, [this] { openListView(); });
     connect(buttons_[kButtonNota], &QToolButton::clicked, this, [this] { openNoteDialog(); });
-    connect(buttons_[kButtonSugerencia], &QToolButton::clicked, this, [this] { app_.windows.open(entry::Sugerencias); });
+    connect(buttons_[kButtonSugerencia], &QToolButton::clicked, this, [this] { app_.windows.open(entry::SugerenciasEntrenamientos); });
+    connect(buttons_[kButtonImprimir], &QToolButton::clicked, this, [this] { app_.windows.open(entry::ImprimirSemanaEditor); });
+    connect(buttons_[kButtonAyuda], &QToolButton::clicked, this,
+            [this] { app_.windows.open(entry::helpTopic(static_cast<int>(HelpTopic::Entrenamientos))); });
     connect(buttons_[kButtonSalir], &QToolButton::clicked, this, [this] { leave(); });
 }
 
@@ -207,9 +211,9 @@ void WeekEditor::updateButtons() {
     // Buttons of windows that are not part of the program yet stay disabled.
     buttons_[kButtonCargas]->setEnabled(app_.windows.has(entry::CargasIndividuales));
     buttons_[kButtonGraficoGrande]->setEnabled(app_.windows.has(entry::GraficoCargas));
-    buttons_[kButtonSugerencia]->setEnabled(app_.windows.has(entry::Sugerencias));
-    buttons_[kButtonImprimir]->setEnabled(false);
-    buttons_[kButtonAyuda]->setEnabled(false);
+    buttons_[kButtonSugerencia]->setEnabled(app_.windows.has(entry::SugerenciasEntrenamientos));
+    buttons_[kButtonImprimir]->setEnabled(app_.windows.has(entry::ImprimirSemanaEditor));
+    buttons_[kButtonAyuda]->setEnabled(app_.windows.has(entry::helpTopic(static_cast<int>(HelpTopic::Entrenamientos))));
 }
 
 void WeekEditor::setUpGrid(PlanGrid* g) {

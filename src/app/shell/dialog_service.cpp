@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <cstdio>
@@ -129,6 +131,14 @@ std::optional<QString> QtDialogService::chooseFolder(const QString& title, const
     return box.selectedFiles().first();
 }
 
+bool QtDialogService::choosePrinter(QPrinter& printer, bool selectionAvailable) {
+    QPrintDialog box(&printer, dialogParent());
+    box.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    box.setOption(QAbstractPrintDialog::PrintSelection, selectionAvailable);
+    printer.setPrintRange(selectionAvailable ? QPrinter::Selection : QPrinter::AllPages);
+    return box.exec() == QDialog::Accepted;
+}
+
 // ------------------------------------------------------------ scripted
 
 ScriptedDialogService::ScriptedDialogService() {
@@ -181,6 +191,17 @@ std::optional<QString> ScriptedDialogService::saveFile(const QString& title, con
 
 std::optional<QString> ScriptedDialogService::chooseFolder(const QString& title, const QString& start) {
     return nextPath(QStringLiteral("chooseFolder"), title, start);
+}
+
+bool ScriptedDialogService::choosePrinter(QPrinter& printer, bool selectionAvailable) {
+    printer.setPrintRange(selectionAvailable ? QPrinter::Selection : QPrinter::AllPages);
+    const std::optional<QString> path =
+        nextPath(QStringLiteral("print"), QStringLiteral("Imprimir"),
+                 selectionAvailable ? QStringLiteral("selección") : QStringLiteral("todo"));
+    if (!path) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*path);
+    return true;
 }
 
 // ------------------------------------------------------------ access

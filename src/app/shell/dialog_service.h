@@ -9,6 +9,8 @@
 
 #include "shell/prompts.h"
 
+class QPrinter;
+
 namespace trondavel {
 
 class DialogService : public Prompter {
@@ -20,6 +22,10 @@ public:
     virtual std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter,
                                             const QString& defaultSuffix = QString()) = 0;
     virtual std::optional<QString> chooseFolder(const QString& title, const QString& start) = 0;
+    // The system print dialog for a text: printer and copies, no page range; when
+    // text is selected, printing only the selection is offered and preselected.
+    // True when the user chose to print (the printer is then set up).
+    virtual bool choosePrinter(QPrinter& printer, bool selectionAvailable) = 0;
 };
 
 // Message boxes and the platform's file dialogs, with Spanish button texts.
@@ -33,6 +39,7 @@ public:
     std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter,
                                     const QString& defaultSuffix) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& start) override;
+    bool choosePrinter(QPrinter& printer, bool selectionAvailable) override;
 };
 
 // Scripted answers for tests. Questions and input boxes come from the queues of
@@ -54,6 +61,7 @@ public:
     std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& filter,
                                     const QString& defaultSuffix) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& start) override;
+    bool choosePrinter(QPrinter& printer, bool selectionAvailable) override;
 
     // Shortcuts to the script.
     void answer(Answer a) { script.answers.push_back(a); }

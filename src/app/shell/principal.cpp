@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
 
+#include "online/main_window_online.h"
 #include "shell/app_context.h"
 #include "shell/commands.h"
 #include "shell/dialog_service.h"
@@ -68,6 +69,10 @@ Principal::Principal(QWidget* parent) : QMainWindow(parent) {
     secondTimer_->setInterval(1000);
     connect(secondTimer_, &QTimer::timeout, this, &Principal::timerTick);
     secondTimer_->start();
+
+    // Step 9 of loading: the version check; then the banners.
+    online_ = new MainWindowOnline(this, banner_);
+    online_->windowLoaded();
 }
 
 Principal::~Principal() {
@@ -94,8 +99,10 @@ void Principal::buildSurface() {
     notice_->setObjectName(QStringLiteral("LabelActualización"));
     notice_->setAlignment(Qt::AlignCenter);
     notice_->setWordWrap(true);
+    notice_->setTextFormat(Qt::PlainText);  // it quotes what the server says
     notice_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold"));
-    notice_->setGeometry(twRect(0, kNoticeTop, 11910, 300));
+    // Two lines: the second one stands over the empty top margin of the work chart.
+    notice_->setGeometry(twRect(0, kNoticeTop, 11910, 450));
     notice_->hide();
 
     workChart_ = new MesocycleChart(QStringLiteral("TRABAJO EN KM"), surface_);
@@ -125,7 +132,7 @@ void Principal::buildSurface() {
     addPictureButton(QStringLiteral("Mis marcas"), entry::MisMarcas, pictures::buttonMarcas(), 9770, 3600);
     addPictureButton(QStringLiteral("Resumen"), entry::Resumen, pictures::buttonResumen(), 9770, 5500);
 
-    // Filled by the online services when they exist.
+    // Filled and placed by the online services (MainWindowOnline).
     banner_ = new QLabel(surface_);
     banner_->setObjectName(QStringLiteral("ImagenBanner"));
     banner_->hide();
@@ -260,6 +267,7 @@ void Principal::fillCampaignSelector() {
 void Principal::setUpdateNotice(const QString& text) {
     notice_->setText(text);
     notice_->setVisible(!text.isEmpty());
+    notice_->raise();
 }
 
 void Principal::showBackground() {
@@ -305,6 +313,7 @@ void Principal::timerTick() {
         titleRedraw_ = false;
     }
     if (!app().PendingCampaignLoad) return;
+    online_->campaignLoading(QDate::currentDate());
     showProgress(0);
     status_->setText(QStringLiteral("Cargando archivo:"));
     setToolWidgetVisible(status_, true);

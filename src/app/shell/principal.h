@@ -20,6 +20,7 @@ class QToolButton;
 
 namespace trondavel {
 
+class MainWindowOnline;
 class MesocycleChart;
 class TitleStrip;
 
@@ -100,6 +101,8 @@ private:
     MesocycleChart* loadChart_ = nullptr;
     QTimer* secondTimer_ = nullptr;
     QTimer* runnerTimer_ = nullptr;
+    // Version check, banner and the month's contact with the server.
+    MainWindowOnline* online_ = nullptr;
     // Menu entries, toolbar buttons and picture buttons that open other windows,
     // with the entry name they open.
     std::vector<std::pair<QPointer<QObject>, QString>> windowEntries_;

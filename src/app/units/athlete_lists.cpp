@@ -10,7 +10,10 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "shell/app_context.h"
 #include "shell/dialog_service.h"
+#include "shell/entry_names.h"
+#include "printing/help_topics.h"
 #include "units/number_text.h"
 #include "units/route_list.h"
 #include "units/strength.h"
@@ -61,12 +64,15 @@ AthleteListDialog::AthleteListDialog(Stores& stores, const Texts& t, QWidget* pa
     auto* modifyButton = namedButton(QStringLiteral("Modificar"), QStringLiteral("Modificar"), this);
     auto* removeButton = namedButton(QStringLiteral("Eliminar"), QStringLiteral("Eliminar"), this);
     auto* view = namedButton(QStringLiteral("Ver"), t.viewButton, this);
-    view->setEnabled(false);  // the report viewer is not part of this program yet
+    view->setEnabled(app().windows.has(t.viewEntry));
+    connect(view, &QPushButton::clicked, this, [entryName = t.viewEntry] { app().windows.open(entryName); });
     for (QPushButton* b : {addButton, modifyButton, removeButton, view}) buttons->addWidget(b);
     if (t.helpButton) {
         auto* help = namedButton(QStringLiteral("Ayuda"), QStringLiteral("Ayuda"), this);
         help->setToolTip(QStringLiteral("Ayuda"));
-        help->setEnabled(false);  // the help viewer is not part of this program yet
+        const QString helpEntry = entry::helpTopic(t.helpTopic);
+        help->setEnabled(app().windows.has(helpEntry));
+        connect(help, &QPushButton::clicked, this, [helpEntry] { app().windows.open(helpEntry); });
         buttons->addWidget(help);
     }
     auto* leave = namedButton(QStringLiteral("Salir"), QStringLiteral("Salir"), this);
@@ -164,7 +170,7 @@ RouteListDialog::RouteListDialog(Stores& stores, QWidget* parent)
                          QStringLiteral("Circuitos que normalmente utilizas para tus entrenamientos de carrera continua"),
                          QStringLiteral("Recorridos añadidos:"), QStringLiteral("Descripción del recorrido:"),
                          QStringLiteral("Nombre del recorrido:"), QStringLiteral("Distancia = "), QStringLiteral("m."),
-                         QStringLiteral("Ver recorridos")},
+                         QStringLiteral("Ver recorridos"), false, entry::VerRecorridos},
                         parent) {
     rebuild();
 }
@@ -215,7 +221,8 @@ CircuitListDialog::CircuitListDialog(Stores& stores, QWidget* parent)
                          QStringLiteral("Descripción del circuito para desarrollo de fuerza"), QStringLiteral("Nombre:"),
                          QStringLiteral("Tiemplo aproximado en completarse:"),
                          QStringLiteral("(Minutos en formato de número entero)"),
-                         QStringLiteral("Ver circuitos de ejercicios de fuerza"), true},
+                         QStringLiteral("Ver circuitos de ejercicios de fuerza"), true, entry::VerCircuitos,
+                         static_cast<int>(HelpTopic::Circuitos)},
                         parent) {
     number_->setObjectName(QStringLiteral("TextTiempo"));
     findChild<QLabel*>(QStringLiteral("LabelTextDistancia"))->setObjectName(QStringLiteral("LabelTextTiempo"));

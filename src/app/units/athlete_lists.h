@@ -22,6 +22,8 @@ protected:
     struct Texts {
         QString objectName, caption, listLabel, descriptionLabel, nameLabel, numberLabel, numberAfter, viewButton;
         bool helpButton = false;
+        QString viewEntry;   // the registry entry of the "Ver" report
+        int helpTopic = -1;  // the help page of "Ayuda"
     };
     AthleteListDialog(Stores& stores, const Texts& texts, QWidget* parent);
 

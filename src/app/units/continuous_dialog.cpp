@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "printing/help_topics.h"
 #include "widgets/time_entry.h"
 
 namespace trondavel {
@@ -18,6 +19,7 @@ ContinuousDialog::ContinuousDialog(Stores& stores, EditorContext& ctx, PlanViews
                       ctx.ActiveSide, parent),
       editor_(std::make_unique<ContinuousEditor>(stores, ctx)),
       views_(views) {
+    setHelpTopic(static_cast<int>(HelpTopic::Continua));
     QGridLayout* g = grid();
     auto* title = namedLabel(QStringLiteral("TituloContinua"), QStringLiteral("COMPETICIONES"), this);
     QFont f = title->font();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "printing/help_topics.h"
 #include "widgets/time_entry.h"
 
 namespace trondavel {
@@ -15,6 +16,7 @@ FartlekDialog::FartlekDialog(Stores& stores, EditorContext& ctx, PlanViews* view
                       QStringLiteral("(CARRERA MIXTA, RITMO RÁPIDO CON RECUPERACIÓN ACTIVA)"), ctx.ActiveSide, parent),
       editor_(std::make_unique<FartlekEditor>(stores, ctx)),
       views_(views) {
+    setHelpTopic(static_cast<int>(HelpTopic::Fartlek));
     QGridLayout* g = grid();
     for (int i = 1; i <= 5; ++i) {
         const int r = i - 1;

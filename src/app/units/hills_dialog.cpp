@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "printing/help_topics.h"
 #include "widgets/time_entry.h"
 
 namespace trondavel {
@@ -15,6 +16,8 @@ HillDialog::HillDialog(Stores& stores, EditorContext& ctx, PlanViews* views, QWi
                       QStringLiteral("(PARA ADQUIRIR FUERZA Y RESISTENCIA)"), ctx.ActiveSide, parent),
       editor_(std::make_unique<HillEditor>(stores, ctx)),
       views_(views) {
+    // No page of its own: the contents page describes hill repetitions.
+    setHelpTopic(static_cast<int>(HelpTopic::Ayuda));
     QGridLayout* g = grid();
     effort_ = addMinutesSecondsRow(0, QStringLiteral("TextEsfuerzo"), QStringLiteral("Tiempo emplear en el esfuerzo:"),
         [this](const QString& t) { act([=, this] { return editor_->setEffortText(t); }); });

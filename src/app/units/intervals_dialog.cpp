@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "printing/help_topics.h"
 #include "widgets/time_entry.h"
 
 namespace trondavel {
@@ -17,6 +18,7 @@ IntervalDialog::IntervalDialog(Stores& stores, EditorContext& ctx, PlanViews* vi
                       QStringLiteral("(ENTRENAMIENTO ESPECÍFICO DE SERIES CON RECUPERACIÓN)"), ctx.ActiveSide, parent),
       editor_(std::make_unique<IntervalEditor>(stores, ctx)),
       views_(views) {
+    setHelpTopic(static_cast<int>(HelpTopic::Intervalos));
     QGridLayout* g = grid();
     distance_ = addTextRow(0, QStringLiteral("TextDist"), QStringLiteral("Introduzca la distancia (metros):"),
         [this](const QString& t) { act([=, this] { return editor_->setDistanceText(t); }); });

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "printing/help_topics.h"
 #include "widgets/time_entry.h"
 
 namespace trondavel {
@@ -16,6 +17,7 @@ ModularDialog::ModularDialog(Stores& stores, EditorContext& ctx, PlanViews* view
                       ctx.ActiveSide, parent),
       editor_(std::make_unique<ModularEditor>(stores, ctx)),
       views_(views) {
+    setHelpTopic(static_cast<int>(HelpTopic::Modulares));
     QGridLayout* g = grid();
     for (int b = 1; b <= 8; ++b) {
         const int r = b - 1;

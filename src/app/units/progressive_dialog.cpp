@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "printing/help_topics.h"
 #include "widgets/time_entry.h"
 
 namespace trondavel {
@@ -15,6 +16,7 @@ ProgressiveDialog::ProgressiveDialog(Stores& stores, EditorContext& ctx, PlanVie
                       QStringLiteral("(CARRERA CONTINUA CON CAMBIOS DE RITMO)"), ctx.ActiveSide, parent),
       editor_(std::make_unique<ProgressiveEditor>(stores, ctx)),
       views_(views) {
+    setHelpTopic(static_cast<int>(HelpTopic::Progresivos));
     QGridLayout* g = grid();
     for (int i = 1; i <= 5; ++i) {
         const int r = i - 1;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "printing/help_topics.h"
 #include "units/athlete_lists.h"
 
 namespace trondavel {
@@ -19,6 +20,7 @@ StrengthDialog::StrengthDialog(Stores& stores, EditorContext& ctx, PlanViews* vi
       stores_(stores),
       ctx_(ctx),
       views_(views) {
+    setHelpTopic(static_cast<int>(HelpTopic::Fuerza));
     QGridLayout* g = grid();
     circuit_ = namedCombo(QStringLiteral("ComboTipoCircuito"), this, QStringLiteral("Circuito de fuerza"));
     g->addWidget(circuit_, 0, 0, 1, 2);

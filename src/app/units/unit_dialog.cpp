@@ -15,7 +15,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "shell/app_context.h"
 #include "shell/dialog_service.h"
+#include "shell/entry_names.h"
 #include "widgets/time_entry.h"
 
 namespace trondavel {
@@ -169,7 +171,8 @@ UnitDialogFrame::UnitDialogFrame(const QString& objectName, const QString& capti
     foot->addStretch();
     auto* help = namedButton(QStringLiteral("Ayuda"), QStringLiteral("Ayuda"), this);
     help->setToolTip(QStringLiteral("Ayuda"));
-    help->setEnabled(false);  // the help viewer is not part of this program yet
+    help->setEnabled(false);  // until the editor names its help topic
+    help_ = help;
     cancel_ = namedButton(QStringLiteral("BotónCancelar"), QStringLiteral("Cancelar"), this);
     accept_ = namedButton(QStringLiteral("BotónAceptar"), QStringLiteral("Aceptar"), this);
     foot->addWidget(help);
@@ -178,6 +181,13 @@ UnitDialogFrame::UnitDialogFrame(const QString& objectName, const QString& capti
     outer->addLayout(foot);
     connect(accept_, &QPushButton::clicked, this, [this] { onAccept(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void UnitDialogFrame::setHelpTopic(int topic) {
+    const QString entryName = entry::helpTopic(topic);
+    help_->disconnect(this);
+    help_->setEnabled(app().windows.has(entryName));
+    connect(help_, &QPushButton::clicked, this, [entryName] { app().windows.open(entryName); });
 }
 
 void UnitDialogFrame::showEvent(QShowEvent* event) {

@@ -58,6 +58,8 @@ public:
     QGridLayout* grid() const { return grid_; }
     QPushButton* acceptButton() const { return accept_; }
     QPushButton* cancelButton() const { return cancel_; }
+    // "Ayuda" opens this help topic's page (enabled when the page can be opened).
+    void setHelpTopic(int topic);
 
     void reject() override;
     // True once the dialog is closing: late events change nothing.
@@ -94,6 +96,7 @@ private:
     QGridLayout* grid_ = nullptr;
     QPushButton* accept_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QPushButton* help_ = nullptr;
     bool closing_ = false;
 };
 

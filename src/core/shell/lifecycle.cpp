@@ -40,7 +40,8 @@ QString chooseProgramFolder(const QString& executableFolder, bool executableFold
 }
 
 QStringList shippedEntries() {
-    return {QStringLiteral("Sugerencias.dat"), QStringLiteral("Imagen"), QStringLiteral("Ayuda")};
+    return {QStringLiteral("Sugerencias.dat"), QStringLiteral("servidor.txt"), QStringLiteral("Imagen"),
+            QStringLiteral("Ayuda")};
 }
 
 int seedProgramFolder(const QString& executableFolder, const QString& programFolder) {
