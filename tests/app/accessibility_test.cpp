@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -58,7 +59,9 @@ QStringList namelessControls(QWidget* window) {
         if (QWidget* owner = w->parentWidget(); owner && owner != window && owner->focusProxy() == w) continue;
         if (auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w) continue;
         QString name = w->accessibleName();
-        if (name.isEmpty()) {
+        // What a drop-down says by itself is its current value: it needs a name of
+        // its own.
+        if (name.isEmpty() && !qobject_cast<QComboBox*>(w)) {
             if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w))
                 name = iface->text(QAccessible::Name);
         }
@@ -112,6 +115,21 @@ TEST_F(Accessibility, TheAuditFindsAnUnnamedControlAndAcceptsALabelledOne) {
     layout->addRow(QStringLiteral("Nombre:"), labelled);  // the form's label is its buddy
     window.show();
     EXPECT_EQ(namelessControls(&window), QStringList{QStringLiteral("TextSinNombre (QLineEdit in QWidget )")});
+}
+
+TEST_F(Accessibility, TheAuditFindsADropDownThatOnlySpeaksItsValue) {
+    QWidget window;
+    auto* layout = new QFormLayout(&window);
+    auto* level = new QComboBox(&window);
+    level->setObjectName(QStringLiteral("ComboSinNombre"));
+    level->addItems({QStringLiteral("Aeróbico 1"), QStringLiteral("Aeróbico 2")});
+    layout->addRow(QStringLiteral("Nivel:"), level);  // a label beside it is not its name
+    auto* named = new QComboBox(&window);
+    named->addItem(QStringLiteral("Mixto"));
+    named->setAccessibleName(QStringLiteral("Nivel de entrenamiento"));
+    layout->addRow(named);
+    window.show();
+    EXPECT_EQ(namelessControls(&window), QStringList{QStringLiteral("ComboSinNombre (QComboBox in QWidget )")});
 }
 
 TEST_F(Accessibility, ShellWindows) {

@@ -193,4 +193,37 @@ TEST_F(PlanCompanions, NoteDialogStoresTheNoteOfTheActiveSide) {
     EXPECT_EQ(app().stores.campaign.WeekNote[P][3], QString());
 }
 
+TEST_F(PlanCompanions, TheNoteNamesItsSideAndShowsAtTheEditorsDefaultSize) {
+    app().stores.campaign.CurrentMesocycle = 1;
+    app().stores.campaign.CurrentWeek = 4;
+    app().stores.campaign.WeekNote[P][4] = QStringLiteral("Semana de carga\r\ncon cuestas");
+    editor_ = new WeekEditor(app());  // at its designed size
+    editor_->show();
+    editor_->activateEditor();
+    for (PlanSide side : {P, R}) {
+        app().editor.ActiveSide = side;
+        editor_->openNoteDialog();
+        NoteDialog* note = editor_->noteDialog();
+        const QString title = side == P ? QStringLiteral("Nota semana 4 – programado") : QStringLiteral("Nota semana 4 – realizado");
+        EXPECT_EQ(in<QLabel>(note, "LabelNota")->text(), title);
+        EXPECT_TRUE(in<QLabel>(note, "LabelNota")->isVisible());
+        EXPECT_EQ(note->windowTitle(), title);
+        QTest::mouseClick(in<QPushButton>(note, "CommandCancelar"), Qt::LeftButton);
+    }
+    // Both notes show, inside the window and clear of the grids.
+    auto* programmed = in<QLabel>(editor_, "TextNotaProgramado");
+    auto* realized = in<QLabel>(editor_, "TextNotaRealizado");
+    for (QLabel* label : {programmed, realized}) {
+        EXPECT_TRUE(label->isVisible()) << label->objectName().toStdString();
+        EXPECT_GT(label->width(), 0);
+        EXPECT_TRUE(editor_->rect().contains(label->geometry())) << label->objectName().toStdString();
+        for (const char* grid : {"Grid1", "Grid2"})
+            EXPECT_FALSE(label->geometry().intersects(in<PlanGrid>(editor_, grid)->geometry()))
+                << label->objectName().toStdString() << " " << grid;
+    }
+    EXPECT_TRUE(programmed->text().startsWith(QStringLiteral("NOTA: Semana")));
+    EXPECT_EQ(programmed->toolTip(), QStringLiteral("NOTA: Semana de carga\ncon cuestas"));
+    EXPECT_EQ(realized->text(), QStringLiteral("NOTA: "));
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "plan/note_dialog.h"
 #include "plan/plan_grid.h"
 #include "plan/plan_windows.h"
 #include "plan/type_chooser.h"
@@ -317,6 +318,7 @@ TEST_F(WeekEditorWindow, DeletingTheWeekAsksFirst) {
     EXPECT_EQ(dialogs_.calls()[0].text,
               QStringLiteral("Esta intentando borrar la semana completa de trabajo realizado ¿Esta seguro?"));
     EXPECT_EQ(dialogs_.calls()[0].title, QStringLiteral("¡Aviso de Trondavel!"));
+    EXPECT_EQ(dialogs_.calls()[0].defaultAnswer, std::optional<Answer>(Answer::Cancel));  // Enter keeps the week
     dialogs_.answer(Answer::Ok);
     action("MenúBorrarSemana")->trigger();
     EXPECT_EQ(grid(R)->cellText(1, 1), QString());
@@ -435,6 +437,27 @@ TEST_F(WeekEditorWindow, RegistersWithTheMainWindowEntries) {
     EXPECT_TRUE(weekEditor()->isVisible());
     app().windows.beforeExit();
     EXPECT_EQ(weekEditor(), nullptr);
+}
+
+TEST_F(WeekEditorWindow, AnotherCampaignClosesTheEditorWithItsNote) {
+    // Switching or deleting the campaign clears it before the other one loads: the
+    // editor must not stay open on the campaign that goes away.
+    registerAllWindows(app().windows);
+    app().windows.campaignLoaded();
+    ASSERT_TRUE(app().windows.open(entry::Entrenamientos));
+    WeekEditor* editor = weekEditor();
+    editor->openNoteDialog();
+    QPointer<NoteDialog> note = editor->noteDialog();
+    ASSERT_TRUE(note && note->isVisible());
+    app().windows.campaignClosing();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(note.isNull() || !note->isVisible());
+    // The next campaign is shown when the user opens the editor again.
+    app().windows.campaignLoaded();
+    EXPECT_EQ(weekEditor(), editor);
+    EXPECT_FALSE(editor->isVisible());
+    app().windows.beforeExit();
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 // The scripted dialog service answers in order and records every call.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
 #include "shell/app_context.h"
 #include "shell/dialog_service.h"
 
@@ -23,6 +30,44 @@ TEST(ScriptedDialogs, AnswersInOrderAndRecordsCalls) {
     EXPECT_EQ(d.messages().back().text, QStringLiteral("Hecho"));
     EXPECT_TRUE(d.allUsed());
     setDialogs(nullptr);
+}
+
+// Presses Enter in the message box once it shows and notes its default button.
+static void pressEnterInTheBox(QString* defaultText, int tries = 200) {
+    QTimer::singleShot(10, [=] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible()) continue;
+            *defaultText = box->defaultButton() ? box->defaultButton()->text() : QStringLiteral("<ninguno>");
+            QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
+        if (tries > 0) pressEnterInTheBox(defaultText, tries - 1);
+    });
+}
+
+TEST(QtDialogs, EnterGivesTheDefaultAnswerOfAQuestion) {
+    struct Case {
+        Buttons buttons;
+        Answer byDefault;
+        const char* button;
+    } cases[] = {{Buttons::YesNo, Answer::No, "&No"},
+                 {Buttons::YesNo, Answer::Yes, "&Sí"},
+                 {Buttons::OkCancel, Answer::Cancel, "Cancelar"},
+                 {Buttons::OkCancel, Answer::Ok, "Aceptar"}};
+    QtDialogService qt;
+    for (const Case& c : cases) {
+        QString seen;
+        pressEnterInTheBox(&seen);
+        EXPECT_EQ(qt.question(MessageIcon::Warning, kWarningTitle, QStringLiteral("¿Reemplazar?"), c.buttons, c.byDefault),
+                  c.byDefault);
+        EXPECT_EQ(seen, QString::fromUtf8(c.button));
+    }
+    // Without a default of its own a question defaults to its first button.
+    QString seen;
+    pressEnterInTheBox(&seen);
+    EXPECT_EQ(qt.question(MessageIcon::Warning, kWarningTitle, QStringLiteral("¿Guardar?"), Buttons::YesNo), Answer::Yes);
+    EXPECT_EQ(seen, QStringLiteral("&Sí"));
 }
 
 TEST(WindowRegistry, OpensOnlyRegisteredEntriesAndRunsHooks) {

@@ -185,6 +185,7 @@ TEST_F(CommandsTest, BackupCopyAndDataFolder) {
     d.answer(Answer::Ok);
     run(entry::RutaFicheros);
     EXPECT_EQ(app().stores.settings.DataFolder, data.path() + QLatin1Char('/'));
+    EXPECT_EQ(d.calls().back().defaultAnswer, std::optional<Answer>(Answer::Cancel));  // the warning before copying
     EXPECT_TRUE(QFile::exists(data.filePath(QStringLiteral("Atleta.Prg"))));
     EXPECT_EQ(decodeSettings(bytesOf(file(QStringLiteral("Datos.dat")))).DataFolder, data.path() + QLatin1Char('/'));
 }

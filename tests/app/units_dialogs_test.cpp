@@ -167,23 +167,73 @@ TEST_F(UnitDialogs, EnterInTheDistanceBoxChecksItAndMovesToAceptar) {
     EXPECT_EQ(d.result(), 0);  // Enter does not accept by itself
 }
 
-TEST_F(UnitDialogs, ARefusedHeartRateCancelsTheEdit) {
+TEST_F(UnitDialogs, ARefusedHeartRateKeepsTheEditorOpenWithTheEntry) {
     select(PlanSide::Realized, 1, 1);
     ContinuousDialog d(stores, ctx, &views);
     showActive(&d);
     EXPECT_EQ(child<QLabel>(&d, "LabelTipo")->text(), QStringLiteral("(Entrenamiento realizado)"));
     typeTime(child<TimeEntryBox>(&d, "TextTiempo"), "30");
     emit child<QComboBox>(&d, "ComboTipo")->activated(1);
+    QTest::keyClicks(child<QLineEdit>(&d, "TextNota"), QStringLiteral("Rodaje"));
     auto* hr = child<QLineEdit>(&d, "TextRc");
     QTest::keyClicks(hr, QStringLiteral("90"));
     child<QPushButton>(&d, "BotónAceptar")->click();
-    EXPECT_EQ(d.result(), QDialog::Rejected);
     ASSERT_EQ(service.messages().size(), 1u);
     EXPECT_EQ(service.messages()[0].text, QStringLiteral("Pulsaciones mas bajas o altas de lo normal"));
-    EXPECT_EQ(stores.campaign.units.realized.continuous.count(), 0);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_TRUE(hr->hasFocus());
     EXPECT_TRUE(slot(PlanSide::Realized).isEmpty());
     EXPECT_FALSE(stores.CampaignModified);
-    EXPECT_FALSE(ctx.OpenedFromWeekGrid);
+    EXPECT_EQ(child<TimeEntryBox>(&d, "TextTiempo")->text(), QStringLiteral("0:30:00"));
+    EXPECT_EQ(child<QLineEdit>(&d, "TextNota")->text(), QStringLiteral("Rodaje"));
+
+    hr->selectAll();
+    QTest::keyClicks(hr, QStringLiteral("145"));
+    child<QPushButton>(&d, "BotónAceptar")->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(slot(PlanSide::Realized), QStringLiteral("Continua 0:30:00 Aeróbico 1 Rodaje"));
+    EXPECT_EQ(stores.campaign.units.realized.continuous.at(1).AverageHeartRate, 145);
+}
+
+TEST_F(UnitDialogs, TimesTypedAsTheyAreShownReachTheEditors) {
+    {
+        ContinuousDialog d(stores, ctx, &views);
+        showActive(&d);
+        auto* time = child<TimeEntryBox>(&d, "TextTiempo");
+        typeTime(time, "0:45:00");
+        EXPECT_EQ(time->text(), QStringLiteral("0:45:00"));
+        emit child<QComboBox>(&d, "ComboTipo")->activated(2);  // Aeróbico 2, 5:00 per km
+        EXPECT_EQ(child<QLineEdit>(&d, "TextKm")->text(), QStringLiteral("9"));
+        // Typed again from the start, without the hours: the whole time is replaced.
+        time->clearFocus();
+        typeTime(time, "1:05:30");
+        EXPECT_EQ(time->text(), QStringLiteral("1:05:30"));
+        d.reject();
+    }
+    select(PlanSide::Programmed, 2, 4);
+    IntervalDialog d(stores, ctx, &views);
+    showActive(&d);
+    QTest::keyClicks(child<QLineEdit>(&d, "TextDist"), QStringLiteral("400"));  // Láctico 1, 1:24 each
+    auto* reps = child<QLineEdit>(&d, "TextRepeticiones");
+    reps->selectAll();
+    QTest::keyClicks(reps, QStringLiteral("2"));
+    typeTime(child<TimeEntryBox>(&d, "TextRecuperación"), "1:30");
+    EXPECT_EQ(child<TimeEntryBox>(&d, "TextRecuperación")->text(), QStringLiteral("01:30"));
+    EXPECT_EQ(child<QLabel>(&d, "LabelTotal")->text(), QStringLiteral("Total tiempo de las series .. = 0:04:18"));
+    d.reject();
+}
+
+TEST_F(UnitDialogs, AceptarWithoutADistanceSaysWhy) {
+    ContinuousDialog d(stores, ctx, &views);
+    showActive(&d);
+    typeTime(child<TimeEntryBox>(&d, "TextTiempo"), "45");
+    child<QPushButton>(&d, "BotónAceptar")->click();
+    ASSERT_EQ(service.messages().size(), 1u);
+    EXPECT_EQ(service.messages()[0].text, QStringLiteral("¡ojo!   Debe elegir un nivel de entrenamiento, revise"));
+    EXPECT_TRUE(child<QComboBox>(&d, "ComboTipo")->hasFocus());
+    EXPECT_TRUE(d.isVisible());
+    d.reject();
 }
 
 TEST_F(UnitDialogs, ClosingTheWindowRestoresAnEditedUnit) {

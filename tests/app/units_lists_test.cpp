@@ -77,6 +77,7 @@ TEST_F(AthleteLists, RoutesAreCheckedAddedChangedAndRemoved) {
     click(&d, "Eliminar");
     EXPECT_TRUE(stores.athlete.routes.empty());
     EXPECT_EQ(service.script.questionTexts().back(), QStringLiteral("Confirmar la eliminación de este circuito  ¿Esta seguro?"));
+    EXPECT_EQ(service.calls().back().defaultAnswer, std::optional<Answer>(Answer::Cancel));  // Enter keeps the route
     EXPECT_TRUE(service.allUsed());
 }
 

@@ -79,6 +79,8 @@ TEST(PlanWeekGrid, NavigationTexts) {
     EXPECT_EQ(weekIndexText(3, 2), QStringLiteral("Semana 10"));
     EXPECT_EQ(campaignTitleText(QStringLiteral("2026")), QStringLiteral("CAMPAÑA 2026"));
     EXPECT_EQ(weekNoteText(QString()), QStringLiteral("NOTA: "));
+    EXPECT_EQ(weekNoteTitle(4, PlanSide::Programmed), QStringLiteral("Nota semana 4 – programado"));
+    EXPECT_EQ(weekNoteTitle(52, PlanSide::Realized), QStringLiteral("Nota semana 52 – realizado"));
     EXPECT_EQ(mesocycleTabCaptions().size(), 13);
     EXPECT_EQ(mesocycleTabCaptions().last(), QStringLiteral("M13"));
     EXPECT_EQ(weekTabCaptions(), (QStringList{QStringLiteral("S-1"), QStringLiteral("S-2"), QStringLiteral("S-3"),

@@ -36,7 +36,7 @@ TEST(PlanWeekLayout, GridsChartsAndButtonsFollowTheWindowSize) {
     EXPECT_EQ(l.programmedTitle.left, 10970 / 2 - 1500 + 600);
     EXPECT_LE(l.grid[0].bottom(), l.caption[0].top);
     EXPECT_LE(l.grid[1].bottom(), l.buttons[kButtonSalir].top);
-    EXPECT_FALSE(l.notesVisible);
+    EXPECT_FALSE(l.notesUnderGrids);
 
     EXPECT_EQ(l.check[0], (TwipRect{12000 - 3130, 12000 - 1200, 2900, 240}));
     EXPECT_EQ(l.check[1].top, 12000 - 940);
@@ -62,11 +62,11 @@ TEST(PlanWeekLayout, TinyWindowsKeepTheGridsVisible) {
     EXPECT_EQ(l.loadColumnWidth, 0);
 }
 
-TEST(PlanWeekLayout, NotesAppearOnTallOrMaximizedWindowsUnderTheirGrids) {
-    EXPECT_FALSE(weekLayout(window(12000, 13000)).notesVisible);
+TEST(PlanWeekLayout, NotesGoUnderTheirGridsOnTallOrMaximizedWindows) {
+    EXPECT_FALSE(weekLayout(window(12000, 13000)).notesUnderGrids);
     const WeekLayout tall = weekLayout(window(12000, 14000));
-    ASSERT_TRUE(tall.notesVisible);
-    EXPECT_TRUE(weekLayout(window(12000, 9000, true)).notesVisible);
+    ASSERT_TRUE(tall.notesUnderGrids);
+    EXPECT_TRUE(weekLayout(window(12000, 9000, true)).notesUnderGrids);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(tall.note[i].top, tall.grid[i].bottom());
         EXPECT_EQ(tall.note[i].left, 700);
@@ -75,6 +75,26 @@ TEST(PlanWeekLayout, NotesAppearOnTallOrMaximizedWindowsUnderTheirGrids) {
     // Together a grid and its note take the area the grid alone would have.
     EXPECT_EQ(tall.note[0].bottom() - 600, 14000 / 2 - 950 - 1200);
     EXPECT_LE(tall.note[0].bottom(), tall.caption[0].top);
+}
+
+TEST(PlanWeekLayout, OnSmallerWindowsNotesTakeTheTitleLineAndTheGridsKeepTheirRoom) {
+    for (int height : {12000, 9000}) {
+        WeekLayoutInput in = window(15300, height);
+        in.realizedTitleWidth = 2900;
+        const WeekLayout l = weekLayout(in);
+        ASSERT_FALSE(l.notesUnderGrids);
+        EXPECT_EQ(l.grid[0].height, height / 2 - 950 - 1200);
+        EXPECT_EQ(l.grid[1].height, l.grid[0].height);
+        const TwipRect titles[2] = {l.programmedTitle, l.realizedTitle};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(l.note[i].top, titles[i].top) << height;
+            EXPECT_EQ(l.note[i].left, 700);
+            EXPECT_EQ(l.note[i].height, 240);
+            EXPECT_GT(l.note[i].width, 4000) << height;
+            EXPECT_LE(l.note[i].right(), titles[i].left) << height;  // clear of the title
+            EXPECT_LE(l.note[i].bottom(), l.grid[i].top) << height;  // and of the grid
+        }
+    }
 }
 
 }  // namespace

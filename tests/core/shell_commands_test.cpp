@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "shell/commands.h"
 #include "shell/lifecycle.h"
@@ -205,6 +206,55 @@ TEST_F(ShellCommands, DeletingTheSecondOfThreeKeepsTheThirdWithItsTotals) {
     EXPECT_TRUE(st.PendingCampaignLoad);
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("Atleta B.Cmp"))));  // the file stays
     EXPECT_EQ(decodeAthlete(bytesOf(file(QStringLiteral("Atleta.Prg")))).campaigns.size(), 2u);
+}
+
+TEST_F(ShellCommands, QuestionsThatDeleteOrReplaceDefaultToLeavingTheDataAlone) {
+    struct Case {
+        const char* what;
+        Answer byDefault;  // what Enter answers
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"new campaign on another's file", Answer::No,
+         [&] {
+             prompter.inputs = {QStringLiteral("2015")};
+             newCampaign(st, prompter, kToday);
+         }},
+        {"rename onto another campaign", Answer::No,
+         [&] {
+             prompter.inputs = {QStringLiteral("2015")};
+             renameCampaign(st, prompter);
+         }},
+        {"delete the campaign", Answer::Cancel, [&] { deleteCampaign(st, prompter); }},
+        {"exit over an imported plan", Answer::No,
+         [&] {
+             st.ImportPending = true;
+             st.stores.CampaignModified = true;
+             exitWithSaving(st, prompter);
+         }},
+        {"exit without saving", Answer::Cancel,
+         [&] {
+             st.stores.AthleteModified = true;
+             exitWithoutSaving(st, prompter);
+         }},
+        // Here the first answer keeps the changes: it stays the default.
+        {"save the changes", Answer::Yes,
+         [&] {
+             st.stores.CampaignModified = true;
+             askToSaveChanges(st, prompter);
+         }},
+    };
+    for (const Case& c : cases) {
+        makeInstallation({QStringLiteral("2015"), QStringLiteral("2016")});
+        prompter.answers = {c.byDefault};
+        c.run();
+        std::vector<ScriptedPrompter::Call> questions;
+        for (const auto& call : prompter.calls)
+            if (call.kind == QLatin1String("question")) questions.push_back(call);
+        ASSERT_EQ(questions.size(), 1u) << c.what;
+        EXPECT_EQ(questions[0].defaultAnswer, std::optional<Answer>(c.byDefault)) << c.what;
+        EXPECT_TRUE(prompter.failures.empty()) << c.what;
+    }
 }
 
 TEST_F(ShellCommands, RenameMovesTheCampaignFile) {

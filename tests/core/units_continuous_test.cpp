@@ -172,19 +172,32 @@ TEST_F(Continuous, StepsAfterTheEditHasEndedLeaveTheListAlone) {
     EXPECT_TRUE(slot().isEmpty());
 }
 
-TEST_F(Continuous, RealizedHeartRateOutOfRangeCancelsTheDialog) {
-    open(PlanSide::Realized, 1, 1, 1);
-    ContinuousEditor ed(stores, ctx);
-    EXPECT_TRUE(ed.heartRateEnabled());
-    ed.setTimeText(QStringLiteral("0:45:00"));
-    ed.chooseLevel(2);
-    ed.setHeartRateText(QStringLiteral("250"));
-    const Outcome out = ed.accept(&views);
-    EXPECT_TRUE(out.cancelled());
-    EXPECT_EQ(out.texts(), QStringList{QStringLiteral("Pulsaciones mas bajas o altas de lo normal")});
-    EXPECT_EQ(stores.campaign.units.realized.continuous.count(), 0);
-    EXPECT_TRUE(slot(PlanSide::Realized).isEmpty());
-    EXPECT_FALSE(stores.CampaignModified);
+TEST_F(Continuous, RealizedHeartRateOutOfRangeIsRefusedAndTheEntryKept) {
+    int row = 0;
+    for (const char* refused : {"250", "100", "220", "90"}) {
+        open(PlanSide::Realized, 1, ++row, 1);
+        ContinuousEditor ed(stores, ctx);
+        EXPECT_TRUE(ed.heartRateEnabled());
+        ed.setTimeText(QStringLiteral("0:45:00"));
+        ed.chooseLevel(2);
+        ed.setNote(QStringLiteral("Suave"));
+        ed.setHeartRateText(QString::fromLatin1(refused));
+        const Outcome out = ed.accept(&views);
+        EXPECT_EQ(out.close, Outcome::Close::Stay) << refused;
+        EXPECT_EQ(out.texts(), QStringList{QStringLiteral("Pulsaciones mas bajas o altas de lo normal")});
+        EXPECT_EQ(out.focus, QStringLiteral("TextRc"));
+        EXPECT_TRUE(slot(PlanSide::Realized).isEmpty());
+        EXPECT_FALSE(stores.CampaignModified);
+        EXPECT_EQ(stores.campaign.units.realized.continuous.count(), row);  // still being edited
+        // Nothing typed is lost: a good heart rate accepts the same entry.
+        EXPECT_EQ(ed.timeText(), QStringLiteral("0:45:00"));
+        EXPECT_EQ(ed.kmText(), QStringLiteral("9"));
+        ed.setHeartRateText(QStringLiteral("150"));
+        ASSERT_TRUE(ed.accept(&views).accepted()) << refused;
+        EXPECT_EQ(slot(PlanSide::Realized), QStringLiteral("Continua 0:45:00 Aeróbico 2 Suave"));
+        EXPECT_EQ(stores.campaign.units.realized.continuous.at(row).AverageHeartRate, 150);
+        stores.CampaignModified = false;
+    }
 }
 
 TEST_F(Continuous, ProgressMarkNeedsAHeartRateAndBothValues) {
@@ -248,11 +261,39 @@ TEST_F(Continuous, ModeOptionsEnableTheirBoxes) {
     }
 }
 
-TEST_F(Continuous, AcceptDoesNothingWithoutATimeOrADistance) {
-    ContinuousEditor ed(stores, ctx);
-    const Outcome out = ed.accept(&views);
-    EXPECT_FALSE(out.accepted());
-    EXPECT_TRUE(out.messages.empty());
+TEST_F(Continuous, AcceptSaysWhatIsMissingAndGoesThere) {
+    const QString noTime = QStringLiteral("¡ojo!   Debe introducir un tiempo, revise");
+    const QString noKm = QStringLiteral("¡ojo!   Debe introducir una distancia, revise");
+    const QString noLevel = QStringLiteral("¡ojo!   Debe elegir un nivel de entrenamiento, revise");
+    struct Case {
+        int mode;
+        const char* time;
+        const char* km;
+        int level;
+        QString message, focus;
+    } cases[] = {
+        {1, "0:00:00", "", 0, noTime, QStringLiteral("TextTiempo")},
+        {1, "0:45:00", "", 0, noLevel, QStringLiteral("ComboTipo")},
+        {2, "0:00:00", "", 0, noKm, QStringLiteral("TextKm")},
+        {2, "0:00:00", "", 2, noKm, QStringLiteral("TextKm")},
+        {2, "0:00:00", "12", 0, noLevel, QStringLiteral("ComboTipo")},
+        {3, "0:00:00", "10", 0, noTime, QStringLiteral("TextTiempo")},
+        {3, "0:42:00", "", 0, noKm, QStringLiteral("TextKm")},
+    };
+    for (const Case& c : cases) {
+        ContinuousEditor ed(stores, ctx);
+        ed.chooseMode(c.mode);
+        ed.setTimeText(QString::fromLatin1(c.time));
+        ed.setKmText(QString::fromLatin1(c.km));
+        if (c.level != 0) ed.chooseLevel(c.level);
+        const Outcome out = ed.accept(&views);
+        EXPECT_EQ(out.close, Outcome::Close::Stay) << c.mode << " " << c.time << " " << c.km;
+        EXPECT_EQ(out.texts(), QStringList{c.message}) << c.mode << " " << c.time << " " << c.km;
+        EXPECT_EQ(out.focus, c.focus) << c.mode << " " << c.time << " " << c.km;
+        ed.cancel(&views);
+    }
+    EXPECT_EQ(stores.campaign.units.programmed.continuous.count(), 0);
+    EXPECT_TRUE(slot().isEmpty());
 }
 
 }  // namespace

@@ -84,6 +84,16 @@ TEST_F(Fartlek, WithoutASlowTimeNothingIsAccepted) {
     EXPECT_EQ(out.texts(), QStringList{QStringLiteral("¡ojo!   Debe introducir un tiempo lento, revise")});
 }
 
+TEST_F(Fartlek, AnEmptyRepetitionsBoxCountsAsOneBeforeTheSlowTimeIsChecked) {
+    FartlekEditor ed(stores, ctx);
+    ed.setFastText(1, QStringLiteral("01:00"));
+    ed.setSlowText(1, QStringLiteral("02:00"));
+    ed.setRepetitionsText(QString());  // totals fall to 0 while the box is empty
+    ASSERT_TRUE(ed.accept(&views).accepted());
+    EXPECT_EQ(slot(), QStringLiteral("Farklet 1(01:00*02:00)"));
+    EXPECT_EQ(stores.campaign.units.programmed.fartlek.at(1).Repetitions, 1);
+}
+
 TEST_F(Fartlek, TooManyRepetitionsGoBackToOne) {
     FartlekEditor ed(stores, ctx);
     const Outcome out = ed.setRepetitionsText(QStringLiteral("51"));

@@ -41,6 +41,21 @@ TEST_F(Intervals, FiveTimesFourHundredAtLactic1) {
     EXPECT_FLOAT_EQ(stores.campaign.SessionKm.programmed[1], 2.0f);
 }
 
+TEST_F(Intervals, TheTotalsFollowTheDistanceBoxWhenItIsEmptied) {
+    IntervalEditor ed(stores, ctx);
+    ed.setDistanceText(QStringLiteral("400"));
+    ed.setRepetitionsText(QStringLiteral("5"));
+    ASSERT_FALSE(ed.effortLabel().isEmpty());
+    ed.setDistanceText(QString());
+    EXPECT_EQ(ed.effortLabel(), QString());
+    EXPECT_EQ(ed.distanceLabel(), QString());
+    EXPECT_EQ(ed.totalLabel(), QString());
+    EXPECT_EQ(ed.times().total, 0.0);
+    // A new distance brings them back.
+    ed.setDistanceText(QStringLiteral("1000"));
+    EXPECT_EQ(ed.distanceLabel(), QStringLiteral("Total distancia en las series = 5000"));
+}
+
 TEST_F(Intervals, ThreeSeriesWithASeriesRecovery) {
     IntervalEditor ed(stores, ctx);
     ed.setDistanceText(QStringLiteral("400"));

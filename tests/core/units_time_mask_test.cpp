@@ -25,17 +25,76 @@ TEST(TimeMask, CaretWalksOverTheDigitsSkippingColonsAndWraps) {
     }
 }
 
-TEST(TimeMask, TypingOverwritesAFullTime) {
-    TimeMask hms(TimeMask::Kind::HoursMinutesSeconds);
-    EXPECT_EQ(hms.text(), QStringLiteral("0:00:00"));
-    hms.enter();
-    for (int d : {4, 5, 3, 0, 1}) hms.typeDigit(d);  // minutes 45, seconds 30, hours 1
-    EXPECT_EQ(hms.text(), QStringLiteral("1:45:30"));
+// Types keys from the start position, as after clicking into the box.
+QString typeInto(TimeMask& mask, const QString& keys) {
+    mask.enter();
+    for (QChar c : keys) {
+        if (c == QLatin1Char(':'))
+            mask.typeColon();
+        else
+            mask.typeDigit(c.digitValue());
+    }
+    return mask.text();
+}
 
+TEST(TimeMask, ATimeTypedAsShownGivesThatTime) {
+    using K = TimeMask::Kind;
+    struct Case {
+        K kind;
+        const char* before;
+        const char* keys;
+        const char* expected;
+    } cases[] = {
+        // With or without the hours, with or without the colons.
+        {K::HoursMinutesSeconds, "0:00:00", "0:45:00", "0:45:00"},
+        {K::HoursMinutesSeconds, "0:00:00", "45:00", "0:45:00"},
+        {K::HoursMinutesSeconds, "0:00:00", "4500", "0:45:00"},
+        {K::HoursMinutesSeconds, "0:00:00", "04500", "0:45:00"},
+        {K::HoursMinutesSeconds, "0:00:00", "1:05:30", "1:05:30"},
+        {K::HoursMinutesSeconds, "0:00:00", "10530", "1:05:30"},
+        {K::HoursMinutesSeconds, "0:00:00", "01:05:30", "1:05:30"},
+        {K::HoursMinutesSeconds, "0:00:00", "7:30:00", "7:30:00"},  // 7 cannot be tens of minutes
+        {K::HoursMinutesSeconds, "0:00:00", "1:30", "0:01:30"},
+        // A whole time replaces the one already there.
+        {K::HoursMinutesSeconds, "1:10:10", "45:00", "0:45:00"},
+        {K::HoursMinutesSeconds, "1:10:10", "4500", "0:45:00"},
+        {K::MinutesSeconds, "00:00", "45:00", "45:00"},
+        {K::MinutesSeconds, "00:00", "4500", "45:00"},
+        {K::MinutesSeconds, "00:00", "01:30", "01:30"},
+        {K::MinutesSeconds, "00:00", "1:30", "01:30"},
+        {K::MinutesSeconds, "00:00", ":30", "00:30"},
+        {K::MinutesSeconds, "12:34", "0130", "01:30"},
+        // Fewer digits keep to the caret rules: tens of minutes first in
+        // "h:mm:ss", units of minutes first in "mm:ss"; the rest stays.
+        {K::HoursMinutesSeconds, "0:00:00", "45", "0:45:00"},
+        {K::HoursMinutesSeconds, "1:10:10", "45", "1:45:10"},
+        {K::HoursMinutesSeconds, "0:00:00", "453", "0:45:30"},
+        {K::MinutesSeconds, "00:00", "130", "01:30"},
+        {K::MinutesSeconds, "10:00", "2", "12:00"},
+    };
+    for (const Case& c : cases) {
+        TimeMask mask(c.kind);
+        mask.setText(QString::fromLatin1(c.before));
+        EXPECT_EQ(typeInto(mask, QString::fromLatin1(c.keys)), QString::fromLatin1(c.expected))
+            << c.before << " + " << c.keys;
+    }
+}
+
+TEST(TimeMask, KeysThatCannotBeATimeFallBackToTheCaretRules) {
+    TimeMask hms(TimeMask::Kind::HoursMinutesSeconds);
+    // A seventh digit is no time of the box: it overwrites the digit at the caret.
+    EXPECT_EQ(typeInto(hms, QStringLiteral("0045001")), QStringLiteral("0:41:00"));
+    // Minutes above 59 with a colon: the colon is refused like any other key.
     TimeMask ms(TimeMask::Kind::MinutesSeconds);
-    ms.enter();
-    for (int d : {2, 3, 0, 1}) ms.typeDigit(d);  // units of minutes first
-    EXPECT_EQ(ms.text(), QStringLiteral("12:30"));
+    EXPECT_EQ(typeInto(ms, QStringLiteral("75:")), QStringLiteral("07:50"));
+    // Once the caret was moved by hand the digits follow the caret alone, round
+    // to the hours digit after the seconds.
+    hms.setText(QStringLiteral("0:00:00"));
+    hms.enter();
+    hms.arrowForward();
+    hms.arrowBackward();
+    for (int d : {4, 5, 3, 0, 1}) hms.typeDigit(d);
+    EXPECT_EQ(hms.text(), QStringLiteral("1:45:30"));
 }
 
 TEST(TimeMask, TensAboveFiveRestoreTheLastValidText) {

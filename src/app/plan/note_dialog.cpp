@@ -1,7 +1,9 @@
 #include "plan/note_dialog.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "model/plan_index.h"
 #include "plan/week_grid.h"
@@ -24,15 +26,26 @@ NoteDialog::NoteDialog(AppContext& app, QWidget* parent)
     auto px = [dpi](int twips) { return twipsToPixels(twips, dpi); };
     setFixedSize(px(5100), px(3630));
 
+    // The window has no frame: its title is a line of its own above the note.
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("LabelNota"));
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    const int titleHeight = title_->fontMetrics().height() + 2;
+    title_->setGeometry(px(240), 4, px(5100 - 480), titleHeight);
+
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("TextNota"));
     text_->setAccessibleName(QStringLiteral("Nota semanal"));
+    title_->setBuddy(text_);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setTabChangesFocus(true);
     QPalette textPal = text_->palette();
     textPal.setColor(QPalette::Base, QColor::fromRgb(kNoteBoxBackground));
     text_->setPalette(textPal);
-    text_->setGeometry(px(240), px(240), px(5100 - 480), px(3630 - 1100));
+    const int textTop = std::max(px(240), 4 + titleHeight + 4);
+    text_->setGeometry(px(240), textTop, px(5100 - 480), px(240) + px(3630 - 1100) - textTop);
 
     auto* cancel = new QPushButton(QStringLiteral("Cancelar"), this);
     cancel->setObjectName(QStringLiteral("CommandCancelar"));
@@ -50,6 +63,10 @@ void NoteDialog::load() {
     side_ = app_.editor.ActiveSide;
     week_ = weekIndex(c.CurrentMesocycle, c.CurrentWeek);
     // Notes keep the line breaks of the system they were written on (CR LF).
+    const QString title = weekNoteTitle(week_, side_);
+    setWindowTitle(title);
+    title_->setText(title);
+    text_->setAccessibleName(title);
     QString note = c.WeekNote[side_][week_];
     text_->setPlainText(note.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());

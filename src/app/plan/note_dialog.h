@@ -4,6 +4,7 @@
 
 #include "model/model.h"
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace trondavel {
@@ -25,6 +26,7 @@ private:
     AppContext& app_;
     PlanSide side_ = PlanSide::Programmed;
     int week_ = 1;
+    QLabel* title_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
 };
 

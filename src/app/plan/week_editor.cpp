@@ -280,7 +280,7 @@ void WeekEditor::writeWeekTexts() {
     for (PlanSide side : kSides) {
         QString note = c.WeekNote[side][weekIndex(m, w)];
         note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        (side == PlanSide::Realized ? noteRealized_ : noteProgrammed_)->setText(weekNoteText(note));
+        noteTexts_[side == PlanSide::Realized ? 1 : 0] = weekNoteText(note);
     }
     layOut();
 }
@@ -333,6 +333,7 @@ void WeekEditor::campaignClosing() {
     if (note_) note_->close();
     lista1_->hide();
     lista2_->hide();
+    if (isVisible()) leave();
 }
 
 bool WeekEditor::event(QEvent* e) {
@@ -475,11 +476,16 @@ void WeekEditor::layOut() {
     place(check1_, l.check[0]);
     place(check2_, l.check[1]);
     for (int i = 0; i < kWeekButtons; ++i) place(buttons_[i], l.buttons[static_cast<std::size_t>(i)]);
-    noteProgrammed_->setVisible(l.notesVisible);
-    noteRealized_->setVisible(l.notesVisible);
-    if (l.notesVisible) {
-        place(noteProgrammed_, l.note[0]);
-        place(noteRealized_, l.note[1]);
+    for (int i = 0; i < 2; ++i) {
+        QLabel* note = i == 0 ? noteProgrammed_ : noteRealized_;
+        const QString& full = noteTexts_[i];
+        place(note, l.note[static_cast<std::size_t>(i)]);
+        // On the title line a note keeps to one line; the whole of it is in its tooltip.
+        note->setText(l.notesUnderGrids ? full
+                                         : note->fontMetrics().elidedText(QString(full).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                                                                          Qt::ElideRight, note->width()));
+        note->setToolTip(full == weekNoteText(QString()) ? QString() : full);
+        note->setVisible(true);
     }
     // The tab strips sit at the bottom left, beside the buttons.
     const int tabHeight = tab1_->sizeHint().height();

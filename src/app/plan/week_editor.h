@@ -49,7 +49,9 @@ public:
     // After a campaign or athlete was read: protection boxes, week, charts; a
     // pending copy of the previous campaign is dropped.
     void storesReloaded();
-    // Before the open campaign is replaced: the list view and note dialog close.
+    // Before the open campaign is replaced: the editor closes (hidden, as on
+    // "Salir") with its list view and note dialog, so that nothing is typed into
+    // the campaign that goes away.
     void campaignClosing();
 
     void openListView();
@@ -119,6 +121,8 @@ private:
     QLabel* captionFuerza_ = nullptr;
     QLabel* noteProgrammed_ = nullptr;
     QLabel* noteRealized_ = nullptr;
+    // The notes of the week shown, by side ("NOTA: " and the note's own lines).
+    QString noteTexts_[2];
     WeekChartView* chartTrabajo_ = nullptr;
     WeekChartView* chartFuerza_ = nullptr;
     QCheckBox* check1_ = nullptr;

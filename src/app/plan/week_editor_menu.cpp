@@ -76,7 +76,8 @@ void WeekEditor::deleteSessionCommand() {
 
 void WeekEditor::deleteWeekCommand() {
     const PlanSide side = app_.editor.ActiveSide;
-    const Answer a = dialogs().question(MessageIcon::Warning, kWarningTitle, deleteWeekQuestion(side), Buttons::OkCancel);
+    const Answer a = dialogs().question(MessageIcon::Warning, kWarningTitle, deleteWeekQuestion(side),
+                                        Buttons::OkCancel, Answer::Cancel);
     if (a != Answer::Ok) return;
     deleteWeek(app_.stores, side);
     grid(side)->setToolTip(QString());

@@ -59,7 +59,8 @@ void QtDialogService::message(MessageIcon icon, const QString& title, const QStr
     box.exec();
 }
 
-Answer QtDialogService::question(MessageIcon icon, const QString& title, const QString& text, Buttons buttons) {
+Answer QtDialogService::question(MessageIcon icon, const QString& title, const QString& text, Buttons buttons,
+                                 Answer defaultAnswer) {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, dialogParent());
     QPushButton* first = nullptr;
     QPushButton* second = nullptr;
@@ -76,7 +77,7 @@ Answer QtDialogService::question(MessageIcon icon, const QString& title, const Q
             second = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
             break;
     }
-    box.setDefaultButton(first);
+    box.setDefaultButton(second && defaultAnswer != firstAnswer(buttons) ? second : first);
     if (second) box.setEscapeButton(second);
     box.exec();
     const bool yes = box.clickedButton() == first;
@@ -156,8 +157,9 @@ void ScriptedDialogService::message(MessageIcon icon, const QString& title, cons
     script.message(icon, title, text);
 }
 
-Answer ScriptedDialogService::question(MessageIcon icon, const QString& title, const QString& text, Buttons buttons) {
-    return script.question(icon, title, text, buttons);
+Answer ScriptedDialogService::question(MessageIcon icon, const QString& title, const QString& text, Buttons buttons,
+                                       Answer defaultAnswer) {
+    return script.question(icon, title, text, buttons, defaultAnswer);
 }
 
 std::optional<QString> ScriptedDialogService::input(const QString& title, const QString& prompt,

@@ -31,8 +31,10 @@ public:
 // Message boxes and the platform's file dialogs, with Spanish button texts.
 class QtDialogService : public DialogService {
 public:
+    using Prompter::question;
     void message(MessageIcon icon, const QString& title, const QString& text) override;
-    Answer question(MessageIcon icon, const QString& title, const QString& text, Buttons buttons) override;
+    Answer question(MessageIcon icon, const QString& title, const QString& text, Buttons buttons,
+                    Answer defaultAnswer) override;
     std::optional<QString> input(const QString& title, const QString& prompt, const QString& defaultText) override;
     std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter,
                                     const QString& defaultSuffix) override;
@@ -53,8 +55,10 @@ public:
 
     ScriptedDialogService();
 
+    using Prompter::question;
     void message(MessageIcon icon, const QString& title, const QString& text) override;
-    Answer question(MessageIcon icon, const QString& title, const QString& text, Buttons buttons) override;
+    Answer question(MessageIcon icon, const QString& title, const QString& text, Buttons buttons,
+                    Answer defaultAnswer) override;
     std::optional<QString> input(const QString& title, const QString& prompt, const QString& defaultText) override;
     std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter,
                                     const QString& defaultSuffix) override;

@@ -219,7 +219,7 @@ void Principal::commandDataFolder() {
         if (dialogs().question(MessageIcon::Warning, kWarningTitle,
                                QStringLiteral("Atención, no debe cambiar la ruta sin mas, ¿Desea cambiar de todos "
                                               "modos?"),
-                               Buttons::OkCancel) == Answer::Ok) {
+                               Buttons::OkCancel, Answer::Cancel) == Answer::Ok) {
             changeDataFolder(app(), *folder, dialogs());
             return;
         }

@@ -114,7 +114,8 @@ AthleteListDialog::AthleteListDialog(Stores& stores, const Texts& t, QWidget* pa
     connect(removeButton, &QPushButton::clicked, this, [this] {
         const int i = selected();
         if (i == 0) return;
-        if (dialogs().question(MessageIcon::Warning, kWarningTitle, kRemoveQuestion, Buttons::OkCancel) != Answer::Ok)
+        if (dialogs().question(MessageIcon::Warning, kWarningTitle, kRemoveQuestion, Buttons::OkCancel,
+                               Answer::Cancel) != Answer::Ok)
             return;
         remove(i);
         stores_.AthleteModified = true;

@@ -34,6 +34,12 @@ void MaskedEntryBox::keyPressEvent(QKeyEvent* event) {
         if (changed) emit timeEdited(maskText());
         return;
     }
+    if (key == Qt::Key_Colon || event->text() == QStringLiteral(":")) {
+        const bool changed = maskTypeColon();
+        showMask();
+        if (changed) emit timeEdited(maskText());
+        return;
+    }
     if (key == Qt::Key_Right || key == Qt::Key_Down) {
         maskForward();
     } else if (key == Qt::Key_Left || key == Qt::Key_Up) {

@@ -10,9 +10,9 @@
 
 namespace trondavel {
 
-// What the boxes share: digits go to the mask, arrows walk its caret, other keys
-// bring back its last valid text, Return is reported; Tab, Esc and shortcuts stay
-// with the window.
+// What the boxes share: digits and colons go to the mask, arrows walk its caret,
+// other keys bring back its last valid text, Return is reported; Tab, Esc and
+// shortcuts stay with the window.
 class MaskedEntryBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -29,6 +29,8 @@ protected:
     virtual int maskCaret() const = 0;
     // Returns true when the text changed.
     virtual bool maskTypeDigit(int digit) = 0;
+    // A colon typed; returns true when the text changed.
+    virtual bool maskTypeColon() = 0;
     virtual void maskForward() = 0;
     virtual void maskBackward() = 0;
     virtual void maskOtherKey() = 0;
@@ -54,6 +56,7 @@ protected:
     QString maskText() const override { return mask_.text(); }
     int maskCaret() const override { return mask_.caret(); }
     bool maskTypeDigit(int digit) override { return mask_.typeDigit(digit); }
+    bool maskTypeColon() override { return mask_.typeColon(); }
     void maskForward() override { mask_.arrowForward(); }
     void maskBackward() override { mask_.arrowBackward(); }
     void maskOtherKey() override { mask_.otherKey(); }

@@ -36,8 +36,9 @@ public:
     bool typeDigit(int digit);
     void arrowForward();
     void arrowBackward();
-    // Any other key brings back the last valid text.
+    // Any other key, a colon too, brings back the last valid text.
     bool otherKey();
+    bool typeColon() { return otherKey(); }
 
 private:
     void advance();

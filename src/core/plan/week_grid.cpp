@@ -92,6 +92,10 @@ QString campaignTitleText(const QString& campaignName) { return QStringLiteral("
 
 QString weekNoteText(const QString& note) { return QStringLiteral("NOTA: ") + note; }
 
+QString weekNoteTitle(int weekIndex, PlanSide side) {
+    return QStringLiteral("Nota semana %1 – %2").arg(weekIndex).arg(sideWord(side));
+}
+
 QStringList mesocycleTabCaptions() {
     QStringList tabs;
     for (int m = 1; m <= kMesocycles; ++m) tabs << QStringLiteral("M%1").arg(m);

@@ -85,6 +85,8 @@ QString weekTitleText(int mesocycle, int week);        // "Semana 2- Mesociclo 3
 QString weekIndexText(int mesocycle, int week);        // "Semana 10"
 QString campaignTitleText(const QString& campaignName);  // "CAMPAÑA 2026"
 QString weekNoteText(const QString& note);               // "NOTA: ..."
+// Title of the note window: "Nota semana 4 – programado" (week 1..52 of the campaign).
+QString weekNoteTitle(int weekIndex, PlanSide side);
 QStringList mesocycleTabCaptions();  // "M1" .. "M13"
 QStringList weekTabCaptions();       // "S-1" .. "S-4"
 // Number in a tab caption ("M13" -> 13, "S-2" -> 2); 0 when there is none.

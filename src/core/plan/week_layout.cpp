@@ -37,14 +37,20 @@ WeekLayout weekLayout(const WeekLayoutInput& in) {
     out.realizedTitle = {gridWidth / 2 - in.realizedTitleWidth / 2 + 600, chartBottom, in.realizedTitleWidth,
                          in.textHeight};
 
-    out.notesVisible = in.maximized || H > kNotesMinimumHeight;
-    if (out.notesVisible) {
-        for (int i = 0; i < 2; ++i) {
+    out.notesUnderGrids = in.maximized || H > kNotesMinimumHeight;
+    const TwipRect* titles[2] = {&out.programmedTitle, &out.realizedTitle};
+    for (int i = 0; i < 2; ++i) {
+        if (out.notesUnderGrids) {
             // The note takes the bottom of the grid's area, so it never runs into
             // the charts or the buttons below.
             const int noteHeight = std::min(in.noteHeight, std::max(0, out.grid[i].height - 61));
             out.grid[i].height -= noteHeight;
             out.note[i] = {out.grid[i].left + 100, out.grid[i].bottom(), gridWidth - 100, noteHeight};
+        } else {
+            // Smaller windows need all of the grid's area for its rows: the note
+            // takes the free part of the title line, left of the title.
+            const int left = out.grid[i].left + 100;
+            out.note[i] = {left, titles[i]->top, std::max(0, titles[i]->left - 300 - left), in.textHeight};
         }
     }
 

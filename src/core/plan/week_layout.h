@@ -55,17 +55,19 @@ struct WeekLayout {
     TwipRect programmedTitle, realizedTitle, campaignTitle, weekIndex, weekTitle;
     TwipRect chart[2];    // distance chart, TRIMPS chart
     TwipRect caption[2];  // their captions
-    bool notesVisible = false;
+    // The week notes always show: under their grids when the window has room for
+    // them, otherwise on one line beside their grid's title.
+    bool notesUnderGrids = false;
     TwipRect note[2];
     TwipRect check[2];
     std::array<TwipRect, kWeekButtons> buttons;
 };
 
 // The layout for a window of the given size. A grid never gets less than 61 twips;
-// when the notes are shown they take the lower part of their grid's area.
+// notes under the grids take the lower part of their grid's area.
 WeekLayout weekLayout(const WeekLayoutInput& in);
 
-// A window this tall (or a maximized one) shows the week notes.
+// A window this tall (or a maximized one) shows the week notes under the grids.
 constexpr int kNotesMinimumHeight = 13000;
 
 }  // namespace trondavel

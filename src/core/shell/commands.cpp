@@ -64,7 +64,7 @@ bool agreeToReplace(Prompter& prompter, const QString& fileName) {
                              QStringLiteral("Ya existe el fichero de campaña \"") + fileName +
                                  QStringLiteral("\". Si continúa, sus datos se perderán y se sustituirán por los de "
                                                 "la campaña actual, ¿Desea reemplazarlo?"),
-                             Buttons::YesNo) == Answer::Yes;
+                             Buttons::YesNo, Answer::No) == Answer::Yes;
 }
 
 bool otherCampaignNamed(const Stores& s, const QString& name, int except) {
@@ -235,7 +235,7 @@ CampaignChange deleteCampaign(ShellState& state, Prompter& prompter) {
     if (prompter.question(MessageIcon::Warning, kWarningTitle,
                           QStringLiteral("Se necesita confirmación para borrar la campaña actual, ¿Desea borrar de "
                                          "todos modos?"),
-                          Buttons::OkCancel) != Answer::Ok)
+                          Buttons::OkCancel, Answer::Cancel) != Answer::Ok)
         return CampaignChange::None;
     saveAll(state, prompter);
     const int current = s.CurrentCampaign;

@@ -169,7 +169,7 @@ bool exitWithSaving(ShellState& state, Prompter& prompter) {
                                                     "los datos de entrenamientos existentes con anterioridad se "
                                                     "reemplazarán, ¿Desea reemplazar este entrenamiento de todos "
                                                     "modos?"),
-                                     Buttons::YesNo) == Answer::Yes;
+                                     Buttons::YesNo, Answer::No) == Answer::Yes;
         }
         if (save) ok = saveCampaign(s, prompter) && ok;
     }
@@ -183,7 +183,7 @@ bool exitWithoutSaving(ShellState& state, Prompter& prompter) {
     return prompter.question(MessageIcon::Warning, kWarningTitle,
                              QStringLiteral("Se han realizado modificaciones, ¿Desea salir de todos modos sin "
                                             "modificar cambios?"),
-                             Buttons::OkCancel) == Answer::Ok;
+                             Buttons::OkCancel, Answer::Cancel) == Answer::Ok;
 }
 
 }  // namespace trondavel

@@ -15,9 +15,19 @@ namespace trondavel {
 enum class Buttons { Ok, OkCancel, YesNo };
 enum class Answer { Ok, Cancel, Yes, No };
 
+// The answer of a question's first button (Yes, or OK).
+inline Answer firstAnswer(Buttons buttons) { return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok; }
+
 class Prompter : public MessageSink {
 public:
-    virtual Answer question(MessageIcon icon, const QString& title, const QString& text, Buttons buttons) = 0;
+    // `defaultAnswer` is the button Enter presses. A question whose first answer
+    // deletes or replaces data defaults to the other one (No, Cancel).
+    virtual Answer question(MessageIcon icon, const QString& title, const QString& text, Buttons buttons,
+                            Answer defaultAnswer) = 0;
+    // A question whose first button is the default.
+    Answer question(MessageIcon icon, const QString& title, const QString& text, Buttons buttons) {
+        return question(icon, title, text, buttons, firstAnswer(buttons));
+    }
     // The typed text, or nullopt when cancelled.
     virtual std::optional<QString> input(const QString& title, const QString& prompt, const QString& defaultText) = 0;
 };
@@ -31,7 +41,10 @@ public:
         QString kind;  // "message", "question", "input", ...
         QString title;
         QString text;
+        std::optional<Answer> defaultAnswer;  // questions only
     };
+
+    using Prompter::question;
 
     std::deque<Answer> answers;
     std::deque<std::optional<QString>> inputs;
@@ -43,8 +56,9 @@ public:
         calls.push_back({QStringLiteral("message"), title, text});
         messages.push_back({icon, title, text});
     }
-    Answer question(MessageIcon, const QString& title, const QString& text, Buttons buttons) override {
-        calls.push_back({QStringLiteral("question"), title, text});
+    Answer question(MessageIcon, const QString& title, const QString& text, Buttons buttons,
+                    Answer defaultAnswer) override {
+        calls.push_back({QStringLiteral("question"), title, text, defaultAnswer});
         if (answers.empty()) {
             fail(QStringLiteral("pregunta sin respuesta preparada: ") + text);
             return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;

@@ -14,8 +14,13 @@ const QString kTime = QStringLiteral("TextTiempo");
 const QString kKm = QStringLiteral("TextKm");
 const QString kLevel = QStringLiteral("ComboTipo");
 const QString kProgress = QStringLiteral("CheckProgreso");
+const QString kHeartRate = QStringLiteral("TextRc");
 const QString kAccept = QStringLiteral("BotónAceptar");
 const QString kZeroTime = QStringLiteral("0:00:00");
+const QString kMissingTime = QStringLiteral("¡ojo! ") + QStringLiteral("  Debe introducir un tiempo, revise");
+const QString kMissingDistance = QStringLiteral("¡ojo! ") + QStringLiteral("  Debe introducir una distancia, revise");
+const QString kMissingLevel =
+    QStringLiteral("¡ojo! ") + QStringLiteral("  Debe elegir un nivel de entrenamiento, revise");
 }  // namespace
 
 int levelFromPace(const Stores& stores, double paceSeconds) {
@@ -228,7 +233,10 @@ QString ContinuousEditor::slotText(const QString& time, const QString& name, con
 
 Outcome ContinuousEditor::accept(PlanViews* views) {
     Outcome out;
-    if (time_ == kZeroTime || km_.isEmpty()) return out;
+    if (time_ == kZeroTime || km_.isEmpty()) {
+        missingEntry(out);
+        return out;
+    }
     if (!kmBoxValid(out)) return out;
     EditorContext& ctx = session_.context();
     if (ctx.OpenedFromWeekGrid && level_ != 0) {
@@ -245,16 +253,12 @@ Outcome ContinuousEditor::accept(PlanViews* views) {
     const bool realized = side() == PlanSide::Realized;
     const int h = realized ? static_cast<int>(std::trunc(readLeadingNumber(heartRate_))) : 0;
 
-    OutcomeSink sink(out);
-    ContinuousRunUnit& u = session_.record();
-    const int unitLevel = u.Level != 0 ? u.Level : level_;
-    const double trimps = UnitTrimps(stores, secondsToTimeValue(*seconds), unitLevel, h > 0 ? h : 0, 3, &sink);
-
     if (realized) {
+        // A heart rate out of range is refused on its own: the rest of the entry
+        // stays as typed.
         if (h != 0 && !(h > 100 && h < 220)) {
             out.say(QStringLiteral("Pulsaciones mas bajas o altas de lo normal"));
-            Outcome c = cancel(views);
-            out.append(c);
+            out.focus = kHeartRate;
             return out;
         }
         if (progress_ && h == 0) {
@@ -264,6 +268,11 @@ Outcome ContinuousEditor::accept(PlanViews* views) {
             return out;
         }
     }
+
+    OutcomeSink sink(out);
+    ContinuousRunUnit& u = session_.record();
+    const int unitLevel = u.Level != 0 ? u.Level : level_;
+    const double trimps = UnitTrimps(stores, secondsToTimeValue(*seconds), unitLevel, h > 0 ? h : 0, 3, &sink);
 
     // Everything checked: write the unit.
     u.Level = static_cast<byte_t>(unitLevel);
@@ -284,6 +293,30 @@ Outcome ContinuousEditor::accept(PlanViews* views) {
     ctx.OpenedFromWeekGrid = false;
     out.close = Outcome::Close::Accepted;
     return out;
+}
+
+void ContinuousEditor::missingEntry(Outcome& out) const {
+    // Says what "Aceptar" still lacks, in the order the mode asks for it, and goes
+    // to the control that gives it.
+    const bool noTime = time_ == kZeroTime;
+    const bool noKm = km_.isEmpty();
+    auto ask = [&out](const QString& text, const QString& focus) {
+        out.say(text);
+        out.focus = focus;
+    };
+    switch (mode_) {
+        case 1:
+            if (noTime) return ask(kMissingTime, kTime);
+            if (level_ == 0) return ask(kMissingLevel, kLevel);
+            return ask(kMissingDistance, kTime);  // the level has no pace to give one
+        case 2:
+            if (noKm) return ask(kMissingDistance, kKm);
+            if (level_ == 0) return ask(kMissingLevel, kLevel);
+            return ask(kMissingTime, kKm);
+        default:
+            if (noTime) return ask(kMissingTime, kTime);
+            return ask(kMissingDistance, kKm);
+    }
 }
 
 Outcome ContinuousEditor::cancel(PlanViews* views) {

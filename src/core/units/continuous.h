@@ -68,6 +68,7 @@ public:
 private:
     static QString withPoint(const QString& text);
     bool kmBoxValid(Outcome& out) const;
+    void missingEntry(Outcome& out) const;
     bool deriveFromTime(Outcome& out);      // mode 1
     void deriveFromDistance();              // mode 2
     void deriveLevelFromPace(Outcome& out);  // mode 3

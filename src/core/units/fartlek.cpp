@@ -151,7 +151,9 @@ Outcome FartlekEditor::recompute() {
 
 Outcome FartlekEditor::accept(PlanViews* views) {
     Outcome out;
-    // An empty repetitions box counts as one repetition.
+    // An empty repetitions box counts as one repetition. It is filled before the
+    // slow time is checked: with no repetitions every total is 0, and slow times
+    // that were typed would be refused as missing.
     if (repetitions_.trimmed().isEmpty()) {
         repetitions_ = QStringLiteral("1");
         session_.record().Repetitions = 1;

@@ -142,7 +142,14 @@ Outcome IntervalEditor::chooseLevel(int level) {
 
 Outcome IntervalEditor::recompute() {
     Outcome out;
-    if (level_ == 0 || distance_.isEmpty()) return out;
+    if (level_ == 0 || distance_.isEmpty()) {
+        // Nothing to total: no figures left from an earlier distance or level.
+        times_ = {};
+        effortLabel_.clear();
+        distanceLabel_.clear();
+        totalLabel_.clear();
+        return out;
+    }
     const auto rec = minuteBoxSeconds(recovery_);
     if (!rec) {
         out.say(recovery_ + QStringLiteral(" no es un tiempo válido."));

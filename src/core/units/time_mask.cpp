@@ -1,5 +1,6 @@
 #include "units/time_mask.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace trondavel {
@@ -67,7 +68,43 @@ void TimeMask::setText(const QString& text) {
     offer(text);
 }
 
-void TimeMask::enter() { caret_ = walk_.front(); }
+void TimeMask::enter() {
+    caret_ = walk_.front();
+    typed_.clear();
+    typing_ = !isPaceKind();
+}
+
+TimeMask::Reading TimeMask::read(const QString& keys, QString* time) const {
+    const bool hms = kind_ == Kind::HoursMinutesSeconds;
+    const QStringList groups = keys.split(QLatin1Char(':'));
+    for (const QString& g : groups)
+        for (QChar c : g)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return Reading::NotATime;
+    int hours = 0, minutes = 0, seconds = 0;
+    if (groups.size() == 1) {
+        // Digits alone: the last two are the seconds, the two before them the
+        // minutes, any before those the hours.
+        const QString& digits = groups.front();
+        if (digits.size() < 4) return Reading::TooShort;
+        if (digits.size() > (hms ? 6 : 4)) return Reading::NotATime;
+        seconds = digits.right(2).toInt();
+        minutes = digits.mid(digits.size() - 4, 2).toInt();
+        hours = digits.left(digits.size() - 4).toInt();
+    } else {
+        // Fields from the right: seconds, minutes, hours; an empty field is 0.
+        if (groups.size() > (hms ? 3 : 2)) return Reading::NotATime;
+        for (const QString& g : groups)
+            if (g.size() > 2) return Reading::NotATime;
+        seconds = groups.at(groups.size() - 1).toInt();
+        minutes = groups.at(groups.size() - 2).toInt();
+        if (groups.size() == 3) hours = groups.front().toInt();
+    }
+    if (hours > 9 || minutes > 59 || seconds > 59) return Reading::NotATime;
+    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    *time = hms ? QString::number(hours) + QLatin1Char(':') + two(minutes) + QLatin1Char(':') + two(seconds)
+                : two(minutes) + QLatin1Char(':') + two(seconds);
+    return Reading::Time;
+}
 
 void TimeMask::walkOn(int step) {
     auto it = std::find(walk_.begin(), walk_.end(), caret_);
@@ -77,8 +114,7 @@ void TimeMask::walkOn(int step) {
     caret_ = walk_[static_cast<std::size_t>(i)];
 }
 
-bool TimeMask::typeDigit(int digit) {
-    const QString before = text_;
+void TimeMask::overwriteAtCaret(int digit) {
     QString candidate = text_;
     if (caret_ >= 0 && caret_ < candidate.size())
         candidate[caret_] = QChar(u'0' + digit);
@@ -86,13 +122,56 @@ bool TimeMask::typeDigit(int digit) {
         candidate += QChar(u'0' + digit);
     offer(candidate);
     walkOn(1);
+}
+
+bool TimeMask::typeDigit(int digit) {
+    const QString before = text_;
+    if (typing_) {
+        typed_ += QChar(u'0' + digit);
+        QString time;
+        switch (read(typed_, &time)) {
+            case Reading::Time:
+                setText(time);
+                walkOn(1);
+                return text_ != before;
+            case Reading::TooShort:
+                // Too early to tell: the caret rules show the digits meanwhile.
+                overwriteAtCaret(digit);
+                return text_ != before;
+            case Reading::NotATime:
+                typing_ = false;
+                break;
+        }
+    }
+    overwriteAtCaret(digit);
     return text_ != before;
 }
 
-void TimeMask::arrowForward() { walkOn(1); }
-void TimeMask::arrowBackward() { walkOn(-1); }
+bool TimeMask::typeColon() {
+    if (typing_) {
+        typed_ += QLatin1Char(':');
+        QString time;
+        if (read(typed_, &time) == Reading::Time) {
+            const QString before = text_;
+            setText(time);
+            return text_ != before;
+        }
+    }
+    return otherKey();
+}
+
+void TimeMask::arrowForward() {
+    typing_ = false;
+    walkOn(1);
+}
+
+void TimeMask::arrowBackward() {
+    typing_ = false;
+    walkOn(-1);
+}
 
 bool TimeMask::otherKey() {
+    typing_ = false;
     const bool changed = text_ != lastValid_;
     text_ = lastValid_;
     return changed;

@@ -5,6 +5,13 @@
 // overwrites it, and the caret then walks on to the next digit, skipping the
 // colons and wrapping round. A text that breaks the mask goes back to the last
 // valid one.
+//
+// A time typed the way the box shows it, from the moment the caret was put at its
+// start, gives that time whatever the caret does: with or without the hours and
+// with or without the colons ("0:45:00", "45:00", "4500" are 45 minutes; in an
+// "mm:ss" box "45:00" and "4500" are 45:00). Fewer than four digits without a
+// colon keep to the caret rules ("45" in an "h:mm:ss" box is 45 minutes, "130" in
+// an "mm:ss" box is 01:30). The pace boxes keep to the caret rules alone.
 #include <QString>
 #include <vector>
 
@@ -27,7 +34,7 @@ public:
     explicit TimeMask(Kind kind);
 
     Kind kind() const { return kind_; }
-    // "0:00:00", "00:00" or "0:00" (the pace kinds).
+    // "0:00:00", "00:00" or "0:00" (the "m:ss" paces).
     QString emptyText() const;
     QString text() const { return text_; }
     QString lastValid() const { return lastValid_; }
@@ -44,11 +51,15 @@ public:
     // text; the pace boxes take what the program writes as it stands (a disabled
     // box shows "0:00").
     void setText(const QString& text);
-    // Focus or mouse release: the caret goes to its start position.
+    // Focus or mouse release: the caret goes to its start position and a typed
+    // time begins.
     void enter();
     // A digit key: overwrites the selected character, checks the mask and walks
     // on. Returns true when the text changed.
     bool typeDigit(int digit);
+    // A colon key: part of a time typed as shown; otherwise like any other key.
+    // Returns true when the text changed.
+    bool typeColon();
     // Arrow keys walk the caret forwards (right, down) or backwards (left, up).
     void arrowForward();
     void arrowBackward();
@@ -56,7 +67,10 @@ public:
     bool otherKey();
 
 private:
+    enum class Reading { TooShort, Time, NotATime };
+    Reading read(const QString& keys, QString* time) const;
     void walkOn(int step);
+    void overwriteAtCaret(int digit);
     // A typed candidate: kept when valid, else the last valid text comes back.
     void offer(const QString& candidate);
     bool isPaceKind() const;
@@ -66,6 +80,10 @@ private:
     QString lastValid_;
     int caret_ = 0;
     std::vector<int> walk_;
+    // Keys typed since the caret was put at its start, while they may still be a
+    // time typed as shown.
+    QString typed_;
+    bool typing_ = false;
 };
 
 }  // namespace trondavel
