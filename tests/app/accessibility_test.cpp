@@ -19,6 +19,10 @@
 #include "athlete/pace_table_dialog.h"
 #include "athlete/record_card_window.h"
 #include "athlete/test_window.h"
+#include "competitions/best_marks_window.h"
+#include "competitions/competitions_window.h"
+#include "competitions/detail_dialog.h"
+#include "competitions/training_progress_window.h"
 #include "online/updater_window.h"
 #include "plan/list_view_window.h"
 #include "plan/macrocycles_dialog.h"
@@ -187,6 +191,28 @@ TEST_F(Accessibility, UnitEditorsAndAthleteLists) {
     for (const auto& make : makers) {
         std::unique_ptr<QWidget> w(make());
         expectNamed(w.get());
+    }
+}
+
+TEST_F(Accessibility, CompetitionWindows) {
+    {
+        CompetitionsWindow reg(app());
+        expectNamed(&reg);
+        RecordingMessageSink sink;
+        ASSERT_TRUE(reg.reg().add(sink).messages.empty());
+        DetailDialog detail(reg.reg(), QDate(2015, 3, 5));
+        expectNamed(&detail);
+        detail.reject();
+    }
+    {
+        auto* progress = new TrainingProgressWindow(app());
+        expectNamed(progress);
+        delete progress;
+    }
+    {
+        auto* marks = new BestMarksWindow(app());
+        expectNamed(marks);
+        delete marks;
     }
 }
 
