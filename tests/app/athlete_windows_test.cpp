@@ -31,7 +31,7 @@
 #include "shell/entry_names.h"
 #include "shell/window_registrar.h"
 #include "storage/files.h"
-#include "widgets/race_time_entry.h"
+#include "competitions/race_time_box.h"
 #include "widgets/time_entry.h"
 
 using namespace trondavel;

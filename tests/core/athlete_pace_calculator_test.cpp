@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "athlete/pace_calculator.h"
+#include "competitions/race_time.h"
 
 using namespace trondavel;
 
@@ -71,61 +72,34 @@ TEST(PaceCalculatorFlow, EnterInTheTimeBoxCalculatesAndStartsOver) {
     EXPECT_EQ(out.focus, QStringLiteral("TextDistancia"));
 }
 
-TEST(RaceTimeMask, TypingStartsWhereTheDistanceSays) {
+TEST(PaceCalculatorTimeBox, TypingStartsWhereTheDistanceSays) {
     struct Case {
         double metres;
-        int caret;
+        int firstDigit;  // position of the first digit typed
     } cases[] = {
-        {50, 0},  {59, 0},  {60, 5},     {299, 5},    {300, 3},     {2999, 3},
-        {3000, 2}, {14999, 2}, {15000, 0}, {42195, 0}, {100999, 0},
+        {50, 0},   {59, 0},     {60, 5},     {299, 5},    {300, 3},      {2999, 3},
+        {3000, 2}, {14999, 2},  {15000, 0},  {42195, 0},  {100999, 0},
     };
     for (const Case& c : cases) {
         RaceTimeMask mask;
-        mask.enter(c.metres);
-        EXPECT_EQ(mask.caret(), c.caret) << c.metres;
+        mask.setText(paceCalculatorEmptyTime());
+        mask.enter(paceCalculatorTimeStart(c.metres, 0));
+        EXPECT_EQ(mask.position(), c.firstDigit) << c.metres;
     }
-    // From 101 km on the caret stays where it was.
-    RaceTimeMask mask;
-    mask.enter(3000);
-    mask.enter(150000);
-    EXPECT_EQ(mask.caret(), 2);
+    // From 101 km on the start stays where it was.
+    EXPECT_EQ(paceCalculatorTimeStart(150000, 2), 2);
+    EXPECT_EQ(paceCalculatorTimeStart(101000, -1), -1);
 }
 
-TEST(RaceTimeMask, CaretWalksOverTheDigitsAndWraps) {
+TEST(PaceCalculatorTimeBox, TypingATenKilometreTimeKeepsThePoint) {
     RaceTimeMask mask;
-    mask.enter(20000);
-    std::vector<int> seen{mask.caret()};
-    for (int i = 0; i < 7; ++i) {
-        mask.click();
-        seen.push_back(mask.caret());
-    }
-    EXPECT_EQ(seen, (std::vector<int>{0, 2, 3, 5, 6, 8, 9, 0}));
-}
-
-TEST(RaceTimeMask, TypingATenKilometreTime) {
-    RaceTimeMask mask;
-    mask.enter(10000);
+    mask.setText(paceCalculatorEmptyTime());
+    mask.enter(paceCalculatorTimeStart(10000, 0));
     for (int d : {3, 8, 4, 5, 2, 0}) mask.typeDigit(d);
     EXPECT_EQ(mask.text(), QStringLiteral("0:38:45.20"));
-}
-
-TEST(RaceTimeMask, TensAboveFiveAndOtherKeysBringBackTheLastValidText) {
-    RaceTimeMask mask;
-    mask.setText(QStringLiteral("0:12:34.56"));
-    mask.enter(10000);                   // tens of minutes
-    EXPECT_FALSE(mask.typeDigit(6));
-    EXPECT_EQ(mask.text(), QStringLiteral("0:12:34.56"));
-    mask.arrowForward();                 // tens of seconds
-    EXPECT_EQ(mask.caret(), 5);
-    EXPECT_FALSE(mask.typeDigit(7));
-    EXPECT_EQ(mask.text(), QStringLiteral("0:12:34.56"));
-    EXPECT_TRUE(mask.typeDigit(9));      // units of seconds
-    EXPECT_EQ(mask.text(), QStringLiteral("0:12:39.56"));
-    mask.typeDigit(1);
-    EXPECT_EQ(mask.text(), QStringLiteral("0:12:39.16"));
-    EXPECT_FALSE(RaceTimeMask::isValid(QStringLiteral("0:12:34.567")));
-    EXPECT_FALSE(RaceTimeMask::isValid(QStringLiteral("0:12:34:56")));
-    EXPECT_TRUE(RaceTimeMask::isValid(QStringLiteral("9:59:59.99")));
+    const auto r = calculatePace(QStringLiteral("10000"), mask.text());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->pacePerKm, QStringLiteral("3:52"));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "units/unit_dialog.h"
-#include "widgets/race_time_entry.h"
+#include "competitions/race_time_box.h"
 
 namespace trondavel {
 
@@ -27,8 +27,10 @@ PaceCalculatorDialog::PaceCalculatorDialog(QWidget* parent) : QDialog(parent) {
 
     auto* grid = new QGridLayout;
     distance_ = namedLineEdit(QStringLiteral("TextDistancia"), this);
-    time_ = new RaceTimeBox([this] { return calc_.metres(); }, this);
+    time_ = new RaceTimeBox(this);
     time_->setObjectName(QStringLiteral("TextTiempo"));
+    time_->setToolTip(QStringLiteral("h:mm:ss.cc"));
+    time_->setStart(start_);
     grid->addWidget(labelFor(distance_, QStringLiteral("Distancia de la prueba en (metros):")), 0, 0);
     grid->addWidget(distance_, 0, 1);
     grid->addWidget(labelFor(time_, QStringLiteral("Tiempo empleado (h:mm:ss,cs):")), 1, 0);
@@ -51,7 +53,11 @@ PaceCalculatorDialog::PaceCalculatorDialog(QWidget* parent) : QDialog(parent) {
     outer->addLayout(grid);
     outer->addStretch();
 
-    connect(distance_, &QLineEdit::textEdited, this, [this](const QString& t) { calc_.setDistanceText(t); });
+    connect(distance_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        calc_.setDistanceText(t);
+        start_ = paceCalculatorTimeStart(calc_.metres(), start_);
+        time_->setStart(start_);
+    });
     onEnterKey(distance_, [this] { run(calc_.enterInDistance()); });
     connect(time_, &RaceTimeBox::timeEdited, this, [this](const QString& t) { calc_.setTimeText(t); });
     connect(time_, &RaceTimeBox::enterPressed, this, [this] { run(calc_.enterInTime()); });

@@ -27,6 +27,7 @@ private:
     void run(const Outcome& outcome);
 
     PaceCalculator calc_;
+    int start_ = -1;  // where the time box starts walking
     QLineEdit* distance_ = nullptr;
     RaceTimeBox* time_ = nullptr;
     QLabel* pace_ = nullptr;

@@ -6,15 +6,29 @@
 
 namespace trondavel {
 
-// ------------------------------------------------------------ shared
-
-void MaskedEntryBox::showMask() {
-    const QString text = maskText();
-    if (QLineEdit::text() != text) QLineEdit::setText(text);
-    if (hasFocus()) setSelection(maskCaret(), 1);
+TimeEntryBox::TimeEntryBox(TimeMask::Kind kind, QWidget* parent) : QLineEdit(parent), mask_(kind) {
+    setText(mask_.text());
+    setMaxLength(mask_.emptyText().size());
+    switch (kind) {
+    case TimeMask::Kind::HoursMinutesSeconds: setToolTip(QStringLiteral("h:mm:ss")); break;
+    case TimeMask::Kind::MinutesSeconds:
+    case TimeMask::Kind::LevelPace: setToolTip(QStringLiteral("mm:ss")); break;
+    case TimeMask::Kind::TestStartPace:
+    case TimeMask::Kind::TestPace: setToolTip(QStringLiteral("m:ss")); break;
+    }
 }
 
-void MaskedEntryBox::keyPressEvent(QKeyEvent* event) {
+void TimeEntryBox::setTime(const QString& text) {
+    mask_.setText(text);
+    showMask();
+}
+
+void TimeEntryBox::showMask() {
+    if (QLineEdit::text() != mask_.text()) QLineEdit::setText(mask_.text());
+    if (hasFocus()) setSelection(mask_.caret(), 1);
+}
+
+void TimeEntryBox::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     // Moving on in the window and closing it stay with the window.
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape ||
@@ -29,49 +43,24 @@ void MaskedEntryBox::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        const bool changed = maskTypeDigit(key - Qt::Key_0);
+        const bool changed = mask_.typeDigit(key - Qt::Key_0);
         showMask();
-        if (changed) emit timeEdited(maskText());
+        if (changed) emit timeEdited(mask_.text());
         return;
     }
     if (key == Qt::Key_Colon || event->text() == QStringLiteral(":")) {
-        const bool changed = maskTypeColon();
+        const bool changed = mask_.typeColon();
         showMask();
-        if (changed) emit timeEdited(maskText());
+        if (changed) emit timeEdited(mask_.text());
         return;
     }
     if (key == Qt::Key_Right || key == Qt::Key_Down) {
-        maskForward();
+        mask_.arrowForward();
     } else if (key == Qt::Key_Left || key == Qt::Key_Up) {
-        maskBackward();
+        mask_.arrowBackward();
     } else if (!event->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
-        maskOtherKey();
+        mask_.otherKey();
     }
-    showMask();
-}
-
-void MaskedEntryBox::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-
-void MaskedEntryBox::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
-
-void MaskedEntryBox::inputMethodEvent(QInputMethodEvent* event) { event->accept(); }
-
-// ------------------------------------------------------------ time box
-
-TimeEntryBox::TimeEntryBox(TimeMask::Kind kind, QWidget* parent) : MaskBoundBox<TimeMask>(parent, kind) {
-    setText(mask_.text());
-    setMaxLength(mask_.emptyText().size());
-    switch (kind) {
-    case TimeMask::Kind::HoursMinutesSeconds: setToolTip(QStringLiteral("h:mm:ss")); break;
-    case TimeMask::Kind::MinutesSeconds:
-    case TimeMask::Kind::LevelPace: setToolTip(QStringLiteral("mm:ss")); break;
-    case TimeMask::Kind::TestStartPace:
-    case TimeMask::Kind::TestPace: setToolTip(QStringLiteral("m:ss")); break;
-    }
-}
-
-void TimeEntryBox::setTime(const QString& text) {
-    mask_.setText(text);
     showMask();
 }
 
@@ -98,5 +87,11 @@ void TimeEntryBox::mouseReleaseEvent(QMouseEvent* event) {
     showMask();
     event->accept();
 }
+
+void TimeEntryBox::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+void TimeEntryBox::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+
+void TimeEntryBox::inputMethodEvent(QInputMethodEvent* event) { event->accept(); }
 
 }  // namespace trondavel

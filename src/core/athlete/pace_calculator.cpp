@@ -9,72 +9,12 @@ namespace trondavel {
 
 // ------------------------------------------------------------ time box
 
-RaceTimeMask::RaceTimeMask() : text_(emptyText()), lastValid_(emptyText()) {}
-
-bool RaceTimeMask::isValid(const QString& text) {
-    const QString pattern = emptyText();
-    if (text.size() != pattern.size()) return false;
-    for (int i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == QLatin1Char('0')) {
-            if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9')) return false;
-        } else if (text[i] != pattern[i]) {
-            return false;
-        }
-    }
-    return text[2] <= QLatin1Char('5') && text[5] <= QLatin1Char('5');
-}
-
-void RaceTimeMask::setText(const QString& text) { text_ = lastValid_ = text; }
-
-void RaceTimeMask::advance() {
-    caret_ += (caret_ == 0 || caret_ == 3 || caret_ == 6) ? 2 : 1;
-    if (caret_ >= 10) caret_ = 0;
-}
-
-void RaceTimeMask::enter(double metres) {
-    if (metres >= 101000) return;
-    if (metres < 60 || metres >= 15000)
-        caret_ = -1;
-    else if (metres < 300)
-        caret_ = 4;
-    else if (metres < 3000)
-        caret_ = 2;
-    else
-        caret_ = 1;
-    advance();
-}
-
-void RaceTimeMask::click() { advance(); }
-
-bool RaceTimeMask::typeDigit(int digit) {
-    const QString before = text_;
-    QString candidate = text_;
-    candidate[caret()] = QChar(u'0' + digit);
-    if (isValid(candidate))
-        text_ = lastValid_ = candidate;
-    else
-        text_ = lastValid_;
-    if (caret_ < 0) caret_ = 0;
-    advance();
-    return text_ != before;
-}
-
-void RaceTimeMask::arrowForward() {
-    if (caret_ < 0) caret_ = 0;
-    advance();
-}
-
-void RaceTimeMask::arrowBackward() {
-    static const int walk[] = {0, 2, 3, 5, 6, 8, 9};
-    int i = 0;
-    while (i < 7 && walk[i] != caret()) ++i;
-    caret_ = walk[(i + 6) % 7];
-}
-
-bool RaceTimeMask::otherKey() {
-    const bool changed = text_ != lastValid_;
-    text_ = lastValid_;
-    return changed;
+int paceCalculatorTimeStart(double metres, int previous) {
+    if (metres >= 101000) return previous;
+    if (metres < 60 || metres >= 15000) return -1;
+    if (metres < 300) return 4;
+    if (metres < 3000) return 2;
+    return 1;
 }
 
 // ------------------------------------------------------------ results
@@ -123,7 +63,7 @@ bool PaceCalculator::calculate(Outcome& out) {
 
 Outcome PaceCalculator::enterInDistance() {
     Outcome out;
-    if (time_ != RaceTimeMask::emptyText())
+    if (time_ != paceCalculatorEmptyTime())
         calculate(out);
     else
         out.focus = pace_calculator_controls::timeBox();
@@ -134,7 +74,7 @@ Outcome PaceCalculator::enterInTime() {
     Outcome out;
     if (!distance_.isEmpty() && distance_ != QStringLiteral("0") && calculate(out)) {
         distance_.clear();
-        time_ = RaceTimeMask::emptyText();
+        time_ = paceCalculatorEmptyTime();
     }
     if (out.focus.isEmpty()) out.focus = pace_calculator_controls::distanceBox();
     return out;

@@ -8,45 +8,15 @@
 
 namespace trondavel {
 
-// The overwrite rules of the time box "h:mm:ss.cc": one digit selected at a time;
-// the caret walks 0, 2, 3, 5, 6, 8, 9 and wraps. Where typing starts depends on
-// the distance: the hours for long races, the minutes for middle ones, the
-// seconds for sprints.
-class RaceTimeMask {
-public:
-    RaceTimeMask();
+// The time box "h:mm:ss.cc" is the race-time mask of competitions/race_time.h
+// showing a point before the hundredths.
+inline QString paceCalculatorEmptyTime() { return QStringLiteral("0:00:00.00"); }
 
-    static QString emptyText() { return QStringLiteral("0:00:00.00"); }
-    QString text() const { return text_; }
-    // Character selected (0-based); never a separator once the box is entered.
-    int caret() const { return caret_ < 0 ? 0 : caret_; }
-
-    // Tens of minutes and of seconds at most 5, digits in every digit place.
-    static bool isValid(const QString& text);
-    // Sets the text from the program (it becomes the last valid text).
-    void setText(const QString& text);
-    // Entering the box: the caret goes to the first digit worth typing for a race
-    // of `metres` (the hours up to 60 m and from 15 km, tens of seconds up to
-    // 300 m, minutes up to 3 km, tens of minutes up to 15 km); from 101 km on it
-    // stays where it was.
-    void enter(double metres);
-    // A click in the box moves the caret on by one digit.
-    void click();
-    // A digit overwrites the selected one; the caret moves on. True when the text changed.
-    bool typeDigit(int digit);
-    void arrowForward();
-    void arrowBackward();
-    // Any other key, a colon too, brings back the last valid text.
-    bool otherKey();
-    bool typeColon() { return otherKey(); }
-
-private:
-    void advance();
-
-    QString text_;
-    QString lastValid_;
-    int caret_ = 0;
-};
+// Where the time box starts walking for a race of `metres` (the mask's first step
+// then selects the digit typed first): the hours up to 60 m and from 15 km, the
+// tens of seconds up to 300 m, the units of minutes up to 3 km, the tens of minutes
+// up to 15 km. From 101 km on the previous start stays.
+int paceCalculatorTimeStart(double metres, int previous);
 
 // The three results as the window shows them.
 struct PaceResults {
@@ -80,7 +50,7 @@ private:
     bool calculate(Outcome& out);
 
     QString distance_;
-    QString time_ = RaceTimeMask::emptyText();
+    QString time_ = paceCalculatorEmptyTime();
     PaceResults results_;
     bool unitsShown_ = false;
 };
