@@ -4,7 +4,8 @@ set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-image-formats-plugins libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-      fonts-liberation2 xvfb xauth xdotool imagemagick poppler-utils)
+      fonts-liberation2 xvfb xauth xdotool imagemagick poppler-utils
+      dpkg-dev file desktop-file-utils appstream)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

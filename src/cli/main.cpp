@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "json_export.h"
+#include "plan_commands.h"
 #include "storage/file_io.h"
 #include "storage/files.h"
 #include "storage/unit_codec.h"
@@ -147,12 +148,13 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        std::cout << kUsage;
+        std::cout << kUsage << cli::kPlanCommandsUsage;
         return kExitOk;
     }
+    if (const auto status = cli::runPlanCommand(args)) return *status;
     const auto options = parseArguments(args);
     if (!options) {
-        std::cerr << kUsage;
+        std::cerr << kUsage << cli::kPlanCommandsUsage;
         return kExitUsage;
     }
 

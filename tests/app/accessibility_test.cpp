@@ -19,6 +19,10 @@
 #include "athlete/pace_table_dialog.h"
 #include "athlete/record_card_window.h"
 #include "athlete/test_window.h"
+#include "charts/charts_window.h"
+#include "charts/daily_window.h"
+#include "charts/loads_window.h"
+#include "charts/summary_window.h"
 #include "competitions/best_marks_window.h"
 #include "competitions/competitions_window.h"
 #include "competitions/detail_dialog.h"
@@ -48,6 +52,7 @@
 #include "units/modular_dialog.h"
 #include "units/progressive_dialog.h"
 #include "units/strength_dialog.h"
+#include "widgets/date_dialog.h"
 
 using namespace trondavel;
 
@@ -174,6 +179,19 @@ TEST_F(Accessibility, WeekEditorAndItsDialogs) {
     delete editor;
 }
 
+TEST_F(Accessibility, ChartWindows) {
+    const std::vector<std::function<QWidget*()>> makers = {
+        [] { return new LoadsWindow(app()); },
+        [] { return new ChartsWindow(app()); },
+        [] { return new DailyWindow(app()); },
+        [] { return new SummaryWindow(app()); },
+    };
+    for (const auto& make : makers) {
+        std::unique_ptr<QWidget> w(make());
+        expectNamed(w.get());
+    }
+}
+
 TEST_F(Accessibility, UnitEditorsAndAthleteLists) {
     Stores& s = app().stores;
     EditorContext& ctx = app().editor;
@@ -192,6 +210,12 @@ TEST_F(Accessibility, UnitEditorsAndAthleteLists) {
         std::unique_ptr<QWidget> w(make());
         expectNamed(w.get());
     }
+}
+
+TEST_F(Accessibility, DateQuestion) {
+    DateDialog date(QStringLiteral("Inicio de la campaña"), QStringLiteral("Lunes en que empieza la campaña:"),
+                    QDate(2025, 9, 1));
+    expectNamed(&date);
 }
 
 TEST_F(Accessibility, CompetitionWindows) {

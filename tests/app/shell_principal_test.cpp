@@ -113,7 +113,11 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAccessKeysAndSeparators) {
     EXPECT_EQ(layout(QStringLiteral("MenúArchivo")),
               (QStringList{QStringLiteral("&Nuevo"), QStringLiteral("&Abrir"), QStringLiteral("G&uardar"),
                            QStringLiteral("&Guardar como .."), QStringLiteral("&Importar entrenamientos"),
-                           QStringLiteral("&Exportar entrenamientos"), QStringLiteral("-"),
+                           QStringLiteral("&Exportar entrenamientos"),
+                           QStringLiteral("Importar ca&rreras (GPX, TCX, FIT) ..."),
+                           QStringLiteral("Exportar ca&lendario (iCalendar)"),
+                           QStringLiteral("Exportar &hoja de cálculo (CSV)"),
+                           QStringLiteral("&Fecha de inicio de la campaña ..."), QStringLiteral("-"),
                            QStringLiteral("Iniciar nueva &campaña"), QStringLiteral("&Borrar campaña actual"),
                            QStringLiteral("-"), QStringLiteral("&Crear copia de seguridad"), QStringLiteral("-"),
                            QStringLiteral("&Salir sin guardar"), QStringLiteral("&Salir y guardar")}));

@@ -301,6 +301,26 @@ void logoAndIcon() {
     save(icon, names::programIcon());
 }
 
+// The program icon of the desktop's icon theme, drawn at each usual size so that
+// small sizes stay sharp: <folder>/hicolor/<n>x<n>/apps/<name>.png.
+void themeIcons(const QString& folder, const QString& name) {
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(folder).arg(size);
+        if (!QDir().mkpath(dir)) {
+            std::fprintf(stderr, "artwork: cannot create %s\n", qPrintable(dir));
+            ++gFailures;
+            continue;
+        }
+        QImage icon = canvas(size, size, true);
+        paint(icon, [size](QPainter& p) { emblem(p, QPointF(size / 2.0, size / 2.0), size * 0.476); });
+        const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+        if (!icon.save(path, "PNG")) {
+            std::fprintf(stderr, "artwork: cannot write %s\n", qPrintable(path));
+            ++gFailures;
+        }
+    }
+}
+
 void cover() {
     // 8670 x 6045 twips at 15 twips per pixel. The links stand on the left half,
     // so that half stays pale.
@@ -812,8 +832,8 @@ void configIcons() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: trondavel-artwork OUTPUT_FOLDER\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: trondavel-artwork OUTPUT_FOLDER [ICON_THEME_FOLDER ICON_NAME]\n");
         return 2;
     }
     gOutFolder = QString::fromLocal8Bit(argv[1]);
@@ -832,6 +852,7 @@ int main(int argc, char** argv) {
     toolbarIcons();
     closeAndArrows();
     configIcons();
+    if (argc == 4) themeIcons(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
 
     // Every name the program loads must have been drawn.
     for (const QString& name : names::all()) {

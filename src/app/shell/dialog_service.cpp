@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <cstdio>
 
+#include "widgets/date_dialog.h"
+
 namespace trondavel {
 
 namespace {
@@ -50,6 +52,22 @@ DialogService* g_service = nullptr;
 std::function<void(const QString&)> g_unscripted;
 
 }  // namespace
+
+// ------------------------------------------------------------ defaults
+
+std::optional<QStringList> DialogService::openFiles(const QString& title, const QString& folder, const QString& filter) {
+    const auto one = openFile(title, folder, filter);
+    if (!one) return std::nullopt;
+    return QStringList{*one};
+}
+
+std::optional<QDate> DialogService::chooseDate(const QString& title, const QString& prompt, const QDate& proposed) {
+    const auto text = input(title, prompt + QStringLiteral(" (dd/mm/aaaa)"), proposed.toString(QStringLiteral("dd/MM/yyyy")));
+    if (!text) return std::nullopt;
+    const QDate date = QDate::fromString(text->trimmed(), QStringLiteral("d/M/yyyy"));
+    if (!date.isValid()) return std::nullopt;
+    return date;
+}
 
 // ------------------------------------------------------------ Qt
 
@@ -132,6 +150,23 @@ std::optional<QString> QtDialogService::chooseFolder(const QString& title, const
     return box.selectedFiles().first();
 }
 
+std::optional<QStringList> QtDialogService::openFiles(const QString& title, const QString& folder,
+                                                      const QString& filter) {
+    QFileDialog box(dialogParent(), title, folder, caseBlindFilter(filter));
+    box.setAcceptMode(QFileDialog::AcceptOpen);
+    box.setFileMode(QFileDialog::ExistingFiles);
+    box.setLabelText(QFileDialog::Accept, QStringLiteral("Abrir"));
+    box.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
+    return box.selectedFiles();
+}
+
+std::optional<QDate> QtDialogService::chooseDate(const QString& title, const QString& prompt, const QDate& proposed) {
+    DateDialog box(title, prompt, proposed, dialogParent());
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.date();
+}
+
 bool QtDialogService::choosePrinter(QPrinter& printer, bool selectionAvailable) {
     QPrintDialog box(&printer, dialogParent());
     box.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -193,6 +228,24 @@ std::optional<QString> ScriptedDialogService::saveFile(const QString& title, con
 
 std::optional<QString> ScriptedDialogService::chooseFolder(const QString& title, const QString& start) {
     return nextPath(QStringLiteral("chooseFolder"), title, start);
+}
+
+std::optional<QStringList> ScriptedDialogService::openFiles(const QString& title, const QString&,
+                                                            const QString& filter) {
+    const auto chosen = nextPath(QStringLiteral("openFiles"), title, filter);
+    if (!chosen) return std::nullopt;
+    return chosen->split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+std::optional<QDate> ScriptedDialogService::chooseDate(const QString& title, const QString& prompt, const QDate&) {
+    script.calls.push_back({QStringLiteral("chooseDate"), title, prompt, std::nullopt});
+    if (dates.empty()) {
+        script.unscripted(QStringLiteral("chooseDate sin respuesta preparada: ") + prompt);
+        return std::nullopt;
+    }
+    const std::optional<QDate> date = dates.front();
+    dates.pop_front();
+    return date;
 }
 
 bool ScriptedDialogService::choosePrinter(QPrinter& printer, bool selectionAvailable) {

@@ -21,6 +21,14 @@ inline const QString BorrarCampana = QStringLiteral("MenúBorrarCampaña");
 inline const QString CopiaSeguridad = QStringLiteral("MenúCopiaSeguridad");
 inline const QString SalirSinGuardar = QStringLiteral("MenúSalirSinGuardar");
 inline const QString SalirGuardar = QStringLiteral("MenúSalirGuardar");
+// Recorded runs in, the plan out to calendars and spreadsheets, and the date the
+// plan starts on (registered by exchange/plan_exchange_commands.cpp).
+inline const QString ImportarCarreras = QStringLiteral("MenúImportarCarreras");
+inline const QString ExportarCalendarioProgramados = QStringLiteral("MenúExportarCalendarioProgramados");
+inline const QString ExportarCalendarioRealizados = QStringLiteral("MenúExportarCalendarioRealizados");
+inline const QString ExportarHojaProgramados = QStringLiteral("MenúExportarHojaProgramados");
+inline const QString ExportarHojaRealizados = QStringLiteral("MenúExportarHojaRealizados");
+inline const QString FechaInicioCampana = QStringLiteral("MenúFechaInicioCampaña");
 
 // "&Imprimir" (registered by the printing windows)
 inline const QString ImprimirProgramadoSemana = QStringLiteral("MenúImprimirProgramadoSemana");

@@ -77,6 +77,14 @@ void Principal::buildMenus() {
         ->setObjectName(entry::ExportarProgramados);
     exportMenu->addAction(QStringLiteral("&Realizados"), this, [this] { commandExport(PlanSide::Realized); })
         ->setObjectName(entry::ExportarRealizados);
+    addWindowEntry(file, QStringLiteral("Importar ca&rreras (GPX, TCX, FIT) ..."), entry::ImportarCarreras);
+    QMenu* calendar = sub(file, QStringLiteral("Exportar ca&lendario (iCalendar)"), QStringLiteral("MenúExportarCalendario"));
+    addWindowEntry(calendar, QStringLiteral("&Programados"), entry::ExportarCalendarioProgramados);
+    addWindowEntry(calendar, QStringLiteral("&Realizados"), entry::ExportarCalendarioRealizados);
+    QMenu* sheet = sub(file, QStringLiteral("Exportar &hoja de cálculo (CSV)"), QStringLiteral("MenúExportarHoja"));
+    addWindowEntry(sheet, QStringLiteral("&Programados"), entry::ExportarHojaProgramados);
+    addWindowEntry(sheet, QStringLiteral("&Realizados"), entry::ExportarHojaRealizados);
+    addWindowEntry(file, QStringLiteral("&Fecha de inicio de la campaña ..."), entry::FechaInicioCampana);
     file->addSeparator();
     addCommand(file, QStringLiteral("Iniciar nueva &campaña"), entry::NuevaCampana, &Principal::commandNewCampaign);
     addCommand(file, QStringLiteral("&Borrar campaña actual"), entry::BorrarCampana, &Principal::commandDeleteCampaign);

@@ -62,7 +62,7 @@ void reportAndQuitWhenLoaded(Principal* window) {
 }  // namespace
 
 QString prepareProgramFolder(const QString& executableFolder) {
-    const bool writable = folderWritable(executableFolder);
+    const bool writable = !isInstalledCopy(executableFolder) && folderWritable(executableFolder);
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString folder = chooseProgramFolder(executableFolder, writable, perUser);
     if (!writable) seedProgramFolder(executableFolder, folder);

@@ -51,6 +51,33 @@ void addSessionTrimps(const UnitList<Unit>& list, const std::array<int, 5>& posi
 
 bool validSession(int m, int w, int r) { return m >= 1 && m <= kMesocycles && w >= 1 && w <= 4 && r >= 1 && r <= 14; }
 
+// The campaign figure of a side = the sum of its 13 mesocycle totals, mesocycle 1
+// first. The athlete file holds it, so a change marks the athlete changed.
+template <class T>
+bool setCampaignFigure(Stores& stores, T& figure, T value) {
+    if (figure == value) return false;
+    figure = value;
+    stores.AthleteModified = true;
+    return true;
+}
+
+bool updateCampaignKm(Stores& stores, PlanSide side) {
+    CampaignSummary* summary = currentCampaignSummary(stores);
+    if (!summary) return false;
+    float total = 0;
+    for (int i = 1; i <= kMesocycles; ++i) total += stores.campaign.MesocycleKm[side][i];
+    return setCampaignFigure(stores, side == PlanSide::Programmed ? summary->ProgrammedKm : summary->RealizedKm, total);
+}
+
+bool updateCampaignTrimps(Stores& stores, PlanSide side) {
+    CampaignSummary* summary = currentCampaignSummary(stores);
+    if (!summary) return false;
+    long long total = 0;
+    for (int i = 1; i <= kMesocycles; ++i) total += stores.campaign.MesocycleTrimps[side][i];
+    return setCampaignFigure(stores, side == PlanSide::Programmed ? summary->ProgrammedTrimps : summary->RealizedTrimps,
+                             saturateTrimps(total));
+}
+
 }  // namespace
 
 void RecomputeSessionKm(Stores& stores, PlanSide side, int m, int w, int r) {
@@ -74,11 +101,7 @@ void RecomputeSessionKm(Stores& stores, PlanSide side, int m, int w, int r) {
     for (int i = weekIndex(m, 1); i <= weekIndex(m, 4); ++i) meso += c.WeekKm[side][i];
     c.MesocycleKm[side][m] = meso;
 
-    if (CampaignSummary* summary = currentCampaignSummary(stores)) {
-        float total = 0;
-        for (int i = 1; i <= kMesocycles; ++i) total += c.MesocycleKm[side][i];
-        (side == PlanSide::Programmed ? summary->ProgrammedKm : summary->RealizedKm) = total;
-    }
+    updateCampaignKm(stores, side);
 }
 
 void RecomputeSessionTrimps(Stores& stores, PlanSide side, int m, int w, int r) {
@@ -104,11 +127,16 @@ void RecomputeSessionTrimps(Stores& stores, PlanSide side, int m, int w, int r) 
     for (int i = weekIndex(m, 1); i <= weekIndex(m, 4); ++i) meso += c.WeekTrimps[side][i];
     c.MesocycleTrimps[side][m] = saturateTrimps(meso);
 
-    if (CampaignSummary* summary = currentCampaignSummary(stores)) {
-        long long total = 0;
-        for (int i = 1; i <= kMesocycles; ++i) total += c.MesocycleTrimps[side][i];
-        (side == PlanSide::Programmed ? summary->ProgrammedTrimps : summary->RealizedTrimps) = saturateTrimps(total);
+    updateCampaignTrimps(stores, side);
+}
+
+bool RebuildCampaignTotals(Stores& stores) {
+    bool changed = false;
+    for (PlanSide side : kSides) {
+        changed = updateCampaignKm(stores, side) || changed;
+        changed = updateCampaignTrimps(stores, side) || changed;
     }
+    return changed;
 }
 
 }  // namespace trondavel

@@ -16,7 +16,15 @@ double UnitDistanceKm(const ModularIntervalUnit& u);
 // TRIMPS tables are int16: larger sums saturate instead of wrapping.
 int16 saturateTrimps(long long value);
 
+// Both also rebuild the open campaign's totals in the athlete's campaign entry;
+// when one of those changes the athlete is marked changed, so that the totals
+// reach the athlete file with the campaign.
 void RecomputeSessionKm(Stores& stores, PlanSide side, int mesocycle, int week, int row);
 void RecomputeSessionTrimps(Stores& stores, PlanSide side, int mesocycle, int week, int row);
+
+// Rebuilds the open campaign's km and TRIMPS of both sides in the athlete's entry
+// from the 13 stored mesocycle totals; marks the athlete changed and returns true
+// when a figure changed.
+bool RebuildCampaignTotals(Stores& stores);
 
 }  // namespace trondavel

@@ -39,6 +39,12 @@ QString chooseProgramFolder(const QString& executableFolder, bool executableFold
     return withSlash(executableFolderWritable ? executableFolder : perUserFolder);
 }
 
+QString installedCopyMarker() { return QStringLiteral("Instalado.txt"); }
+
+bool isInstalledCopy(const QString& executableFolder) {
+    return QFileInfo(QDir(executableFolder).filePath(installedCopyMarker())).isFile();
+}
+
 QStringList shippedEntries() {
     return {QStringLiteral("Sugerencias.dat"), QStringLiteral("servidor.txt"), QStringLiteral("Imagen"),
             QStringLiteral("Ayuda")};

@@ -17,6 +17,12 @@ namespace trondavel {
 // (a portable install), else the per-user folder. Ends with '/'.
 QString chooseProgramFolder(const QString& executableFolder, bool executableFolderWritable,
                             const QString& perUserFolder);
+// A copy installed into the system (`cmake --install`, the Debian package) has
+// this file beside its executable. Such a copy never keeps data in its own folder,
+// not even when that folder can be written (as it can by root), so that removing
+// it leaves nothing behind.
+QString installedCopyMarker();  // "Instalado.txt"
+bool isInstalledCopy(const QString& executableFolder);
 // Copies the shipped files (tips file, "Imagen", "Ayuda", ...) of the executable's
 // folder into the program folder, never replacing a file that is already there.
 // Returns the number of files copied.
