@@ -15,6 +15,10 @@
 #include <functional>
 #include <memory>
 
+#include "athlete/pace_calculator_dialog.h"
+#include "athlete/pace_table_dialog.h"
+#include "athlete/record_card_window.h"
+#include "athlete/test_window.h"
 #include "charts/charts_window.h"
 #include "charts/daily_window.h"
 #include "charts/loads_window.h"
@@ -234,6 +238,24 @@ TEST_F(Accessibility, CompetitionWindows) {
         expectNamed(marks);
         delete marks;
     }
+}
+
+TEST_F(Accessibility, AthleteWindows) {
+    Stores& s = app().stores;
+    const std::vector<std::function<QWidget*()>> makers = {
+        [&] { return new PaceTableDialog(s); },
+        [&] { return new TestWindow(s); },
+        [&] { return new PaceCalculatorDialog; },
+        [&] { return new RecordCardWindow(s); },
+    };
+    for (const auto& make : makers) {
+        std::unique_ptr<QWidget> w(make());
+        expectNamed(w.get());
+    }
+    // With a test the stage table's heart-rate editor is reachable too.
+    s.campaign.TestCount = 1;
+    TestWindow test(s);
+    expectNamed(&test);
 }
 
 }  // namespace

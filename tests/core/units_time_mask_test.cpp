@@ -142,4 +142,61 @@ TEST(TimeMask, ArrowsWalkBothWays) {
     EXPECT_EQ(mask.caret(), 3);
 }
 
+TEST(PaceMasks, CaretWalksOfThePaceBoxes) {
+    struct Case {
+        TimeMask::Kind kind;
+        const char* start;
+        std::vector<int> expected;
+    } cases[] = {{TimeMask::Kind::LevelPace, "05:30", {0, 1, 3, 4, 0}},
+                 {TimeMask::Kind::TestStartPace, "5:30", {0, 2, 3, 0}},
+                 {TimeMask::Kind::TestPace, "4:30", {0, 2, 3, 0}}};
+    for (const Case& c : cases) {
+        TimeMask mask(c.kind);
+        mask.setText(QString::fromLatin1(c.start));
+        mask.enter();
+        std::vector<int> seen{mask.caret()};
+        for (std::size_t i = 1; i < c.expected.size(); ++i) {
+            mask.arrowForward();
+            seen.push_back(mask.caret());
+        }
+        EXPECT_EQ(seen, c.expected);
+    }
+}
+
+TEST(PaceMasks, DigitLimitsOfThePaceBoxes) {
+    struct Case {
+        TimeMask::Kind kind;
+        const char* start;
+        int steps;  // caret moves before the digit
+        int digit;
+        const char* result;  // the start text when refused
+    } cases[] = {
+        {TimeMask::Kind::LevelPace, "05:30", 0, 9, "95:30"},  // minutes are not limited here
+        {TimeMask::Kind::LevelPace, "05:30", 2, 6, "05:30"},  // tens of seconds
+        {TimeMask::Kind::LevelPace, "05:30", 3, 9, "05:39"},
+        {TimeMask::Kind::TestStartPace, "5:30", 0, 3, "3:30"},
+        {TimeMask::Kind::TestStartPace, "5:30", 0, 2, "5:30"},  // a start below 3 minutes
+        {TimeMask::Kind::TestStartPace, "5:30", 1, 6, "5:30"},
+        {TimeMask::Kind::TestPace, "4:30", 0, 2, "2:30"},
+        {TimeMask::Kind::TestPace, "4:30", 0, 1, "4:30"},
+        {TimeMask::Kind::TestPace, "4:30", 2, 9, "4:39"},
+    };
+    for (const Case& c : cases) {
+        TimeMask mask(c.kind);
+        mask.setText(QString::fromLatin1(c.start));
+        mask.enter();
+        for (int i = 0; i < c.steps; ++i) mask.arrowForward();
+        mask.typeDigit(c.digit);
+        EXPECT_EQ(mask.text(), QString::fromLatin1(c.result)) << c.start << " digit " << c.digit;
+    }
+}
+
+TEST(PaceMasks, TheProgramMayWriteADisabledPaceBox) {
+    TimeMask mask(TimeMask::Kind::LevelPace);
+    mask.setText(QStringLiteral("0:00"));  // what a reset box shows
+    EXPECT_EQ(mask.text(), QStringLiteral("0:00"));
+    mask.setText(QStringLiteral("04:10"));
+    EXPECT_EQ(mask.text(), QStringLiteral("04:10"));
+}
+
 }  // namespace

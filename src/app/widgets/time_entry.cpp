@@ -9,7 +9,13 @@ namespace trondavel {
 TimeEntryBox::TimeEntryBox(TimeMask::Kind kind, QWidget* parent) : QLineEdit(parent), mask_(kind) {
     setText(mask_.text());
     setMaxLength(mask_.emptyText().size());
-    setToolTip(kind == TimeMask::Kind::HoursMinutesSeconds ? QStringLiteral("h:mm:ss") : QStringLiteral("mm:ss"));
+    switch (kind) {
+    case TimeMask::Kind::HoursMinutesSeconds: setToolTip(QStringLiteral("h:mm:ss")); break;
+    case TimeMask::Kind::MinutesSeconds:
+    case TimeMask::Kind::LevelPace: setToolTip(QStringLiteral("mm:ss")); break;
+    case TimeMask::Kind::TestStartPace:
+    case TimeMask::Kind::TestPace: setToolTip(QStringLiteral("m:ss")); break;
+    }
 }
 
 void TimeEntryBox::setTime(const QString& text) {

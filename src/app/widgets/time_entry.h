@@ -1,7 +1,7 @@
 #pragma once
-// The masked time entry box of the unit editors: "h:mm:ss" or "mm:ss", typed over
-// one selected digit at a time, or typed whole as it is shown (the rules live in
-// units/time_mask.h).
+// The masked time entry box of the unit editors ("h:mm:ss" or "mm:ss", typed over
+// one selected digit at a time, or typed whole as it is shown) and of the pace
+// boxes (the rules live in units/time_mask.h).
 #include <QLineEdit>
 
 #include "units/time_mask.h"

@@ -6,16 +6,30 @@
 namespace trondavel {
 
 TimeMask::TimeMask(Kind kind) : kind_(kind) {
-    if (kind_ == Kind::HoursMinutesSeconds)
-        walk_ = {2, 3, 5, 6, 0};
-    else
-        walk_ = {1, 3, 4, 0};
+    switch (kind_) {
+    case Kind::HoursMinutesSeconds: walk_ = {2, 3, 5, 6, 0}; break;
+    case Kind::MinutesSeconds: walk_ = {1, 3, 4, 0}; break;
+    case Kind::LevelPace: walk_ = {0, 1, 3, 4}; break;
+    case Kind::TestStartPace:
+    case Kind::TestPace: walk_ = {0, 2, 3}; break;
+    }
     text_ = lastValid_ = emptyText();
     caret_ = walk_.front();
 }
 
+bool TimeMask::isPaceKind() const {
+    return kind_ == Kind::LevelPace || kind_ == Kind::TestStartPace || kind_ == Kind::TestPace;
+}
+
 QString TimeMask::emptyText() const {
-    return kind_ == Kind::HoursMinutesSeconds ? QStringLiteral("0:00:00") : QStringLiteral("00:00");
+    switch (kind_) {
+    case Kind::HoursMinutesSeconds: return QStringLiteral("0:00:00");
+    case Kind::MinutesSeconds:
+    case Kind::LevelPace: return QStringLiteral("00:00");
+    case Kind::TestStartPace:
+    case Kind::TestPace: break;
+    }
+    return QStringLiteral("0:00");
 }
 
 bool TimeMask::isValid(const QString& text) const {
@@ -28,23 +42,36 @@ bool TimeMask::isValid(const QString& text) const {
             return false;
         }
     }
-    const int minuteTens = kind_ == Kind::HoursMinutesSeconds ? 2 : 0;
-    const int secondTens = kind_ == Kind::HoursMinutesSeconds ? 5 : 3;
-    return text[minuteTens] <= QLatin1Char('5') && text[secondTens] <= QLatin1Char('5');
+    switch (kind_) {
+    case Kind::HoursMinutesSeconds: return text[2] <= QLatin1Char('5') && text[5] <= QLatin1Char('5');
+    case Kind::MinutesSeconds: return text[0] <= QLatin1Char('5') && text[3] <= QLatin1Char('5');
+    case Kind::LevelPace: return text[3] <= QLatin1Char('5');
+    case Kind::TestStartPace: return text[0] >= QLatin1Char('3') && text[2] <= QLatin1Char('5');
+    case Kind::TestPace: return text[0] >= QLatin1Char('2') && text[2] <= QLatin1Char('5');
+    }
+    return false;
 }
 
-void TimeMask::setText(const QString& text) {
-    if (isValid(text)) {
-        text_ = lastValid_ = text;
+void TimeMask::offer(const QString& candidate) {
+    if (isValid(candidate)) {
+        text_ = lastValid_ = candidate;
     } else {
         text_ = lastValid_;
     }
 }
 
+void TimeMask::setText(const QString& text) {
+    if (isPaceKind()) {
+        text_ = lastValid_ = text;
+        return;
+    }
+    offer(text);
+}
+
 void TimeMask::enter() {
     caret_ = walk_.front();
     typed_.clear();
-    typing_ = true;
+    typing_ = !isPaceKind();
 }
 
 TimeMask::Reading TimeMask::read(const QString& keys, QString* time) const {
@@ -93,7 +120,7 @@ void TimeMask::overwriteAtCaret(int digit) {
         candidate[caret_] = QChar(u'0' + digit);
     else
         candidate += QChar(u'0' + digit);
-    setText(candidate);
+    offer(candidate);
     walkOn(1);
 }
 
