@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <charconv>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <variant>
 
@@ -44,7 +45,9 @@ const char* const kUsage =
     "Los números reales no finitos (solo en un fichero dañado) se escriben como null.\n"
     "Un fichero corto o dañado se muestra hasta donde se puede leer.\n"
     "\n"
-    "Estado de salida: 0 correcto, 1 fichero que no se puede abrir o escribir, 2 uso incorrecto.\n";
+    "Un fichero mayor de lo que puede ocupar uno de su tipo no se lee.\n"
+    "\n"
+    "Estado de salida: 0 correcto, 1 fichero que no se puede abrir, leer o escribir, 2 uso incorrecto.\n";
 
 enum class Kind { Settings, Athlete, Campaign, Exchange, Tips };
 
@@ -140,7 +143,51 @@ QByteArray encode(const Campaign& c) { return encodeCampaign(c); }
 QByteArray encode(const ExchangeSide& x) { return encodeExchange(x, cli::exchangeLayout(x.FileSide)); }
 QByteArray encode(const Tips& t) { return encodeTips(t); }
 
-void fail(const char* what, const QString& path) { std::cerr << "trondavel-cli: " << what << ": " << path.toStdString() << '\n'; }
+qint64 sizeLimit(Kind kind) {
+    switch (kind) {
+        case Kind::Settings: return kMaxSettingsFileBytes;
+        case Kind::Athlete: return kMaxAthleteFileBytes;
+        case Kind::Campaign: return kMaxCampaignFileBytes;
+        case Kind::Exchange: return kMaxExchangeFileBytes;
+        case Kind::Tips: break;
+    }
+    return kMaxTipsFileBytes;
+}
+
+void fail(const char* what, const QString& path, const QString& reason = QString()) {
+    std::cerr << "trondavel-cli: " << what << ": " << path.toStdString();
+    if (!reason.isEmpty()) std::cerr << " (" << reason.toStdString() << ")";
+    std::cerr << '\n';
+}
+
+int run(const Options& options) {
+    const QString& input = options.files.front();
+    const ReadResult read = readFile(input, sizeLimit(options.kind));
+    if (read.status == ReadStatus::Missing) {
+        fail("no se puede abrir el fichero", input);
+        return kExitFile;
+    }
+    if (!read.ok()) {
+        fail("no se puede leer el fichero", input, readFailureReason(read));
+        return kExitFile;
+    }
+    const Content content = decode(options.kind, read.data, options);
+
+    if (options.command == QLatin1String("dump")) {
+        const cli::Json json = std::visit([](const auto& c) { return cli::toJson(c); }, content);
+        std::cout << json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        std::cout.flush();
+        return std::cout ? kExitOk : kExitFile;
+    }
+
+    const QString& output = options.files.back();
+    QString why;
+    if (!saveWholeFile(output, std::visit([](const auto& c) { return encode(c); }, content), &why)) {
+        fail("no se puede escribir el fichero", output, why);
+        return kExitFile;
+    }
+    return kExitOk;
+}
 
 }  // namespace
 
@@ -158,25 +205,11 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
 
-    const QString& input = options->files.front();
-    const auto data = readWholeFile(input);
-    if (!data) {
-        fail("no se puede abrir el fichero", input);
+    try {
+        return run(*options);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "trondavel-cli: no hay memoria suficiente para tratar el fichero: "
+                  << options->files.front().toStdString() << '\n';
         return kExitFile;
     }
-    const Content content = decode(options->kind, *data, *options);
-
-    if (options->command == QLatin1String("dump")) {
-        const cli::Json json = std::visit([](const auto& c) { return cli::toJson(c); }, content);
-        std::cout << json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        std::cout.flush();
-        return std::cout ? kExitOk : kExitFile;
-    }
-
-    const QString& output = options->files.back();
-    if (!saveWholeFile(output, std::visit([](const auto& c) { return encode(c); }, content))) {
-        fail("no se puede escribir el fichero", output);
-        return kExitFile;
-    }
-    return kExitOk;
 }

@@ -141,6 +141,23 @@ TEST_F(AssistantWindow, SetUpStepsOpenTheirWindowsOnlyWhenTheyExist) {
     EXPECT_EQ(opened, QStringList(std::begin(entries), std::end(entries)));
 }
 
+TEST_F(AssistantWindow, StepsOnTheCampaignWaitUntilItIsLoaded) {
+    // Opened from the cover screen of a later start, before the main window has
+    // read the campaign: macrocycles and paces would be set on a plan the load
+    // then replaces.
+    QStringList opened;
+    for (const QString& e : {entry::Macrociclos, entry::DatosAtleta, entry::Ritmos, entry::Circuitos,
+                             entry::Recorridos})
+        app().windows.registerOpener(e, [&opened, e] { opened << e; });
+    app().CampaignLoaded = false;
+    AssistantDialog a;
+    const bool waits[] = {true, false, true, false, false};  // steps 3 to 7
+    for (int step = 3; step <= 7; ++step) {
+        while (a.navigator().step() < step) a.goNext();
+        EXPECT_EQ(a.actionButton()->isEnabled(), !waits[step - 3]) << step;
+    }
+}
+
 TEST_F(AssistantWindow, SalirClosesAndEveryButtonIsReachable) {
     AssistantDialog a;
     a.show();

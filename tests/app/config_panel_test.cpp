@@ -100,6 +100,20 @@ TEST_F(Panel, DoubleClickOrEnterOpensTheGroupsWindow) {
     EXPECT_EQ(opened, (QStringList{entry::Ritmos, entry::Recorridos, entry::Macrociclos, entry::Circuitos}));
 }
 
+TEST_F(Panel, GroupsOnTheCampaignWaitUntilItIsLoaded) {
+    for (const QString& e : {entry::Macrociclos, entry::Ritmos, entry::Circuitos, entry::Recorridos})
+        app().windows.registerOpener(e, [this, e] { opened << e; });
+    app().PendingCampaignLoad = true;
+    ConfigPanel p;
+    p.show();
+    EXPECT_FALSE(p.group(1)->isEnabled());  // macrocycles
+    EXPECT_FALSE(p.group(2)->isEnabled());  // paces, with the campaign's last test
+    EXPECT_TRUE(p.group(3)->isEnabled());
+    EXPECT_TRUE(p.group(4)->isEnabled());
+    p.openGroup(1);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
 TEST_F(Panel, DisabledGroupsOpenNothing) {
     app().windows.registerOpener(entry::Ritmos, [this] { opened << entry::Ritmos; });
     ConfigPanel p;

@@ -122,7 +122,10 @@ TEST_F(CommandsTest, DeleteAndRenameCampaign) {
     EXPECT_EQ(selectorItems(), QStringList{year()});
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(app().PendingCampaignLoad);
-    // The only campaign cannot be deleted.
+    // The only campaign cannot be deleted (once it has been loaded: until then the
+    // commands on the campaign wait).
+    EXPECT_FALSE(window->findChild<QAction*>(entry::BorrarCampana)->isEnabled());
+    window->timerTick();
     run(entry::BorrarCampana);
     EXPECT_EQ(d.messages().back().text, QStringLiteral("No se puede borrar la campaña actual si solo existe una campaña"));
 }

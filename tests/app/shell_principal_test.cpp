@@ -166,6 +166,65 @@ TEST_F(MainWindowTest, WindowEntriesAreEnabledOnlyWhenAWindowRegistered) {
     EXPECT_TRUE(action(entry::RutaFicheros)->isEnabled());
 }
 
+TEST_F(MainWindowTest, EntriesThatShowOrChangeTheCampaignWaitUntilItIsLoaded) {
+    // A window registered for them does not make them usable before the load: the
+    // load would replace the plan under it.
+    int opened = 0;
+    for (const QString& name : {entry::Entrenamientos, entry::Ritmos, entry::Macrociclos, entry::MisMarcas,
+                                entry::ImprimirCualquierSemana})
+        app().windows.registerOpener(name, [&] { ++opened; });
+    addCampaigns({QStringLiteral("Otoño")});
+    window = std::make_unique<Principal>();
+    auto* button = window->findChild<QToolButton*>(QStringLiteral("BotónEntrenamientos"));
+    auto* printTool = window->findChild<QAction*>(QStringLiteral("ToolImprimir"));
+    ASSERT_TRUE(button && printTool);
+    const QStringList waiting = {entry::Entrenamientos,      entry::Ritmos,
+                                 entry::Macrociclos,         entry::ImprimirCualquierSemana,
+                                 entry::ImportarProgramados, entry::ExportarRealizados,
+                                 entry::ArchivoGuardarComo,  entry::BorrarCampana,
+                                 entry::NombreCampana};
+    const QStringList free = {entry::MisMarcas, entry::ArchivoNuevo, entry::ArchivoAbrir, entry::NuevaCampana,
+                              entry::RutaFicheros};
+    auto expectWaiting = [&](bool waits) {
+        for (const QString& name : waiting) EXPECT_EQ(action(name)->isEnabled(), !waits) << name.toStdString();
+        for (const QString& name : free) EXPECT_TRUE(action(name)->isEnabled()) << name.toStdString();
+        EXPECT_EQ(button->isEnabled(), !waits);
+        EXPECT_EQ(printTool->isEnabled(), !waits);
+    };
+    expectWaiting(true);
+    EXPECT_FALSE(app().windows.open(entry::Entrenamientos));  // nor by any other way
+    EXPECT_EQ(opened, 0);
+
+    window->timerTick();
+    expectWaiting(false);
+    button->click();
+    EXPECT_EQ(opened, 1);
+
+    // Another campaign chosen: they wait again until it has been read.
+    window->campaignChosen(1);
+    ASSERT_TRUE(app().PendingCampaignLoad);
+    expectWaiting(true);
+    window->timerTick();
+    expectWaiting(false);
+}
+
+TEST_F(MainWindowTest, ALongCampaignNameIsShortenedAndTheSelectorKeepsItsWidth) {
+    const QString longName(237, QLatin1Char('L'));
+    addCampaigns({longName});
+    open();
+    EXPECT_NE(selector()->itemText(0), longName);
+    EXPECT_TRUE(selector()->itemText(0).endsWith(QChar(0x2026))) << selector()->itemText(0).toStdString();
+    EXPECT_EQ(selector()->itemData(0, Qt::ToolTipRole).toString(), longName);
+    EXPECT_EQ(selector()->itemText(1), year());
+    EXPECT_LE(selector()->sizeHint().width(), selector()->maximumWidth());
+    // Choosing by the shortened item still opens that campaign.
+    window->campaignChosen(1);
+    window->timerTick();
+    window->campaignChosen(0);
+    window->timerTick();
+    EXPECT_EQ(app().stores.campaign.WeekNote.programmed[1], longName);
+}
+
 TEST_F(MainWindowTest, ChartsTakeTheBoundsOfTheLargestMesocycle) {
     open();
     auto* work = window->findChild<MesocycleChart*>(QStringLiteral("ChartKm"));

@@ -120,7 +120,10 @@ TEST(AthleteFile, LoadMissingFileWarnsAndAppliesTheFactorySettings) {
     // Factory settings, written to the program folder; the athlete file name stays.
     EXPECT_EQ(t.stores.settings.AthleteFileName, QStringLiteral("Atleta.Prg"));
     EXPECT_EQ(t.stores.settings.DataFolder, t.programFolder);
-    EXPECT_EQ(t.stores.settings.CampaignStamp, 2.0f);
+    // ... except the format stamps: the campaign files already on disk were written
+    // in that format and must still be read in it.
+    EXPECT_EQ(t.stores.settings.CampaignStamp, 2.3f);
+    EXPECT_EQ(t.stores.settings.LevelName[1], fx::u("Aeróbico 1"));
     EXPECT_FALSE(t.stores.SettingsModified);
     EXPECT_EQ(decodeSettings(fx::readFile(t.programFile(QStringLiteral("Datos.dat")))), t.stores.settings);
     // The athlete in memory keeps its data; only the body values are reset.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <bit>
@@ -429,6 +430,50 @@ TEST_F(CliTest, FileThatCannotBeOpenedOrWrittenGivesOneLineAndStatusOne) {
         EXPECT_TRUE(r.err.endsWith('\n'));
     }
     EXPECT_TRUE(runCli({S("dump"), S("campaign"), missing}).err.contains(missing.toUtf8()));
+}
+
+TEST_F(CliTest, FileThatFailsWhileReadIsAnErrorAndNothingIsWritten) {
+    // Reading the start of this very process's memory fails with an I/O error on a
+    // file that the system lists as an empty regular file.
+    const QString failing = QStringLiteral("/proc/self/mem");
+    if (!QFileInfo(failing).isFile()) GTEST_SKIP() << "no /proc";
+    const QString out = path("salida.Cmp");
+    for (const char* command : {"dump", "rewrite"}) {
+        SCOPED_TRACE(command);
+        QStringList args{S(command), S("campaign"), failing};
+        if (QByteArray(command) == "rewrite") args << out;
+        const Result r = runCli(args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.startsWith("trondavel-cli: no se puede leer el fichero: /proc/self/mem (Error de lectura"))
+            << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+TEST_F(CliTest, FileLargerThanAnyOfItsKindIsRefusedBeforeItIsRead) {
+    // A sparse file: it takes no room on the disk.
+    const QString big = path("enorme.Cmp");
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kMaxCampaignFileBytes + 1));
+    }
+    const QString out = path("salida.Cmp");
+    const Result r = runCli({S("rewrite"), S("campaign"), big, out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("no se puede leer el fichero")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("no puede ocupar más de 64.0 MB")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+    // The limit is the kind's: a tips file of that size is refused as well, and a
+    // campaign file of exactly the limit is read.
+    EXPECT_EQ(runCli({S("dump"), S("tips"), big}).exitCode, 1);
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(kMaxCampaignFileBytes));
+    }
+    EXPECT_EQ(runCli({S("rewrite"), S("campaign"), big, out}).exitCode, 0);
 }
 
 TEST_F(CliTest, BadUsagePrintsTheUsageAndStatusTwo) {

@@ -2,6 +2,9 @@
 // mark stays set and the old file keeps its content.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "file_faults.h"
 #include "fixtures.h"
 #include "storage/files.h"
 
@@ -10,7 +13,7 @@ using namespace trondavel;
 namespace {
 
 enum class Kind { Settings, Athlete, Campaign };
-enum class Obstacle { ReadOnlyFile, MissingFolder };
+enum class Obstacle { ReadOnlyFile, MissingFolder, FailedFlush };
 
 struct FailureCase {
     Kind kind;
@@ -20,7 +23,9 @@ struct FailureCase {
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
     *os << (c.kind == Kind::Settings ? "settings" : c.kind == Kind::Athlete ? "athlete" : "campaign") << "/"
-        << (c.obstacle == Obstacle::ReadOnlyFile ? "read-only file" : "missing folder");
+        << (c.obstacle == Obstacle::ReadOnlyFile    ? "read-only file"
+            : c.obstacle == Obstacle::MissingFolder ? "missing folder"
+                                                    : "failed flush");
 }
 
 class SaveFailure : public ::testing::TestWithParam<FailureCase> {};
@@ -53,7 +58,14 @@ TEST_P(SaveFailure, ReportsThreeLinesAndKeepsTheMarkAndTheOldFile) {
             break;
     }
     const QByteArray old("contenido anterior");
-    if (c.obstacle == Obstacle::ReadOnlyFile) {
+    // The disk cannot take what was written: the flush to it fails.
+    fx::FaultyFileAccess access;
+    access.faults.insert(QFileInfo(path).fileName(), {fx::Fault::SyncFails});
+    std::optional<fx::UseFileAccess> failingDisk;
+    if (c.obstacle == Obstacle::FailedFlush) {
+        ASSERT_TRUE(fx::writeFile(path, old));
+        failingDisk.emplace(&access);
+    } else if (c.obstacle == Obstacle::ReadOnlyFile) {
         ASSERT_TRUE(fx::writeFile(path, old));
         ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     } else if (c.kind == Kind::Settings) {
@@ -81,10 +93,12 @@ TEST_P(SaveFailure, ReportsThreeLinesAndKeepsTheMarkAndTheOldFile) {
                                         QStringLiteral("\nModifique las propiedades del mismo como [Modificado] ."));
     EXPECT_EQ(sink.entries[0].text.count(QLatin1Char('\n')), 2);
     EXPECT_EQ(fx::listTree(t.dir.path()), before);
-    if (c.obstacle == Obstacle::ReadOnlyFile) EXPECT_EQ(fx::readFile(path), old);
+    if (c.obstacle != Obstacle::MissingFolder) EXPECT_EQ(fx::readFile(path), old);
 
     // Once the obstacle is gone the same save succeeds and clears the mark.
-    if (c.obstacle == Obstacle::ReadOnlyFile)
+    if (c.obstacle == Obstacle::FailedFlush)
+        failingDisk.reset();
+    else if (c.obstacle == Obstacle::ReadOnlyFile)
         ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     else
         ASSERT_TRUE(QDir().mkpath(t.dir.filePath(QStringLiteral("no-existe"))));
@@ -108,16 +122,25 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{Kind::Settings, Obstacle::MissingFolder,
                     "Posiblemente se han modificado las propiedades del fichero datos de la aplicación como solo "
                     "lectura."},
+        FailureCase{Kind::Settings, Obstacle::FailedFlush,
+                    "Posiblemente se han modificado las propiedades del fichero datos de la aplicación como solo "
+                    "lectura."},
         FailureCase{Kind::Athlete, Obstacle::ReadOnlyFile,
                     "Posiblemente se han modificado las propiedades del fichero general de la aplicación como solo "
                     "lectura."},
         FailureCase{Kind::Athlete, Obstacle::MissingFolder,
                     "Posiblemente se han modificado las propiedades del fichero general de la aplicación como solo "
                     "lectura."},
+        FailureCase{Kind::Athlete, Obstacle::FailedFlush,
+                    "Posiblemente se han modificado las propiedades del fichero general de la aplicación como solo "
+                    "lectura."},
         FailureCase{Kind::Campaign, Obstacle::ReadOnlyFile,
                     "Posiblemente se han modificado las propiedades del fichero de campaña de la aplicación como "
                     "solo lectura."},
         FailureCase{Kind::Campaign, Obstacle::MissingFolder,
+                    "Posiblemente se han modificado las propiedades del fichero de campaña de la aplicación como "
+                    "solo lectura."},
+        FailureCase{Kind::Campaign, Obstacle::FailedFlush,
                     "Posiblemente se han modificado las propiedades del fichero de campaña de la aplicación como "
                     "solo lectura."}));
 

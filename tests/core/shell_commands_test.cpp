@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "file_faults.h"
+#include "fixtures.h"
+#include "shell/assistant.h"
 #include "shell/commands.h"
 #include "shell/lifecycle.h"
 #include "storage/file_io.h"
@@ -336,4 +339,273 @@ TEST_F(ShellCommands, BackupCopyAndDataFolderChangeCopyTheFilesFromWhereTheyAre)
     ASSERT_TRUE(saveAthlete(st.stores, prompter));
     EXPECT_EQ(copyDataFiles(st.stores, backup.path()), 3);
     EXPECT_EQ(bytesOf(backup.filePath(QStringLiteral("Atleta.Prg"))), encodeAthlete(st.stores.athlete));
+}
+
+// ------------------------------------------------------------ names the files cannot keep
+
+namespace {
+
+struct NameCase {
+    const char* label;
+    std::string name;      // UTF-8
+    const char* refusal;   // part of the message; null when the name is taken
+};
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
+
+// The longest campaign name that fits with the athlete "Atleta": "Atleta " + name +
+// ".Cmp" may have 248 bytes (255 less the 7 characters of a save's temporary file).
+const int kLongestCampaignName = kMaxFileNameBytes - 11;
+
+std::string repeat(const char* utf8, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += utf8;
+    return out;
+}
+
+const NameCase kCampaignNames[] = {
+    {"plain", "Temporada 2015-16", nullptr},
+    {"western_letters", "Año ñandú € œ", nullptr},
+    {"longest_that_fits", std::string(kLongestCampaignName, 'a'), nullptr},
+    {"chinese", "Año 日本", "no pueden guardar: 日本"},
+    {"greek", "Ωμέγα", "no pueden guardar: Ωμέγα"},
+    {"emoji", "Maratón 🏃", "no pueden guardar: 🏃"},
+    {"one_byte_too_long", std::string(kLongestCampaignName + 1, 'a'), "demasiado largo"},
+    {"three_hundred_characters", std::string(300, 'x'), "demasiado largo"},
+    {"two_byte_letters_too_long", repeat("ñ", kLongestCampaignName / 2 + 1), "demasiado largo"},
+    {"leaves_the_folder", "../fuera", "no se puede usar como nombre de fichero"},
+};
+
+class CampaignName : public ShellCommands, public ::testing::WithParamInterface<NameCase> {
+protected:
+    QString name() const { return QString::fromStdString(GetParam().name); }
+    bool accepted() const { return GetParam().refusal == nullptr; }
+
+    // The campaign is there after a restart: the athlete file lists it and its file
+    // is found and read.
+    void expectFoundAfterRestart(const QString& campaign) {
+        Stores restarted;
+        restarted.ProgramFolder = st.stores.ProgramFolder;
+        RecordingMessageSink sink;
+        loadSettings(restarted, sink);
+        ASSERT_TRUE(loadAthlete(restarted, sink));
+        ASSERT_FALSE(restarted.athlete.campaigns.empty());
+        EXPECT_EQ(restarted.athlete.campaigns.back().Name, campaign);
+        restarted.CurrentCampaign = static_cast<int>(restarted.athlete.campaigns.size());
+        EXPECT_TRUE(loadCampaign(restarted, sink, kToday));
+        EXPECT_TRUE(sink.entries.empty());
+    }
+    void expectRefused(const QStringList& files) {
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_TRUE(prompter.messages[0].text.contains(QString::fromUtf8(GetParam().refusal)))
+            << prompter.messages[0].text.toStdString();
+        EXPECT_EQ(fx::listTree(dir.path()), files);
+    }
+};
+
+}  // namespace
+
+TEST_P(CampaignName, NewCampaignTakesOnlyNamesItCanFindAgain) {
+    makeInstallation({QStringLiteral("2015")});
+    const QStringList files = fx::listTree(dir.path());
+    prompter.inputs = {name()};
+    EXPECT_EQ(newCampaign(st, prompter, kToday), accepted() ? CampaignChange::Changed : CampaignChange::None);
+    if (accepted()) {
+        EXPECT_TRUE(prompter.messages.empty());
+        expectFoundAfterRestart(name());
+    } else {
+        expectRefused(files);
+        EXPECT_EQ(names(), QStringList{QStringLiteral("2015")});
+        EXPECT_FALSE(st.PendingCampaignLoad);
+    }
+}
+
+TEST_P(CampaignName, RenameTakesOnlyNamesItCanFindAgain) {
+    makeInstallation({QStringLiteral("2015")});
+    const QStringList files = fx::listTree(dir.path());
+    const QByteArray athlete = bytesOf(file(QStringLiteral("Atleta.Prg")));
+    prompter.inputs = {name()};
+    EXPECT_EQ(renameCampaign(st, prompter), accepted() ? CampaignChange::Changed : CampaignChange::None);
+    if (accepted()) {
+        EXPECT_TRUE(prompter.messages.empty());
+        expectFoundAfterRestart(name());
+    } else {
+        expectRefused(files);
+        EXPECT_EQ(names(), QStringList{QStringLiteral("2015")});
+        EXPECT_EQ(bytesOf(file(QStringLiteral("Atleta.Prg"))), athlete);
+    }
+}
+
+TEST_P(CampaignName, TheAssistantTakesOnlyNamesItCanFindAgain) {
+    makeInstallation({});
+    st.stores.settings.FirstStartDone = 0;
+    st.DefaultCampaignName = QStringLiteral("2026");
+    prompter.inputs = {name()};
+    // (A name with a slash meets the assistant's own check of special characters.)
+    EXPECT_EQ(assistantNameCampaign(st, prompter), accepted());
+    EXPECT_EQ(st.DefaultCampaignName, accepted() ? name() : QStringLiteral("2026"));
+    EXPECT_EQ(prompter.messages.size(), accepted() ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CampaignName, ::testing::ValuesIn(kCampaignNames),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+namespace {
+
+const NameCase kAthleteNames[] = {
+    {"western_letters", "Atleta Peña", nullptr},
+    // "<base> 2015.Cmp" is the base name and 9 bytes.
+    {"fits_with_its_campaign", std::string(kMaxFileNameBytes - 9, 'a'), nullptr},
+    {"cyrillic", "Дмитрий", "no pueden guardar: Дмитр"},
+    {"campaign_file_too_long", std::string(kMaxFileNameBytes - 8, 'a'), "demasiado largo"},
+    {"too_long_itself", std::string(250, 'a'), "demasiado largo"},
+};
+
+class AthleteName : public ShellCommands, public ::testing::WithParamInterface<NameCase> {
+protected:
+    QString fileName() const { return QString::fromStdString(GetParam().name) + QStringLiteral(".Prg"); }
+    bool accepted() const { return GetParam().refusal == nullptr; }
+    void expectRefused() {
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_TRUE(prompter.messages[0].text.contains(QString::fromUtf8(GetParam().refusal)))
+            << prompter.messages[0].text.toStdString();
+        EXPECT_EQ(st.stores.settings.AthleteFileName, QStringLiteral("Atleta.Prg"));
+        prompter.messages.clear();
+    }
+};
+
+}  // namespace
+
+TEST_P(AthleteName, NewAndSaveAsTakeOnlyNamesWhoseFilesCanBeFoundAgain) {
+    // The campaign "2015" is kept by both, and its file is named after the athlete.
+    makeInstallation({QStringLiteral("2015")});
+    QTemporaryDir other;
+    const QString path = other.filePath(fileName());
+    EXPECT_EQ(saveAthleteAs(st, path, prompter), accepted());
+    if (!accepted()) {
+        expectRefused();
+        EXPECT_EQ(newAthleteFile(st, path, prompter, kToday), false);
+        expectRefused();
+        return;
+    }
+    saveAll(st, prompter);
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(QFile::exists(other.filePath(QString::fromStdString(GetParam().name) + QStringLiteral(" 2015.Cmp"))));
+}
+
+TEST_P(AthleteName, OpenTakesOnlyNamesItCanFindAgain) {
+    makeInstallation({QStringLiteral("2015")});
+    QTemporaryDir other;
+    const QString path = other.filePath(fileName());
+    ASSERT_TRUE(fx::writeFile(path, encodeAthlete(Athlete{})));
+    // The campaigns of an athlete file are not known before it is read.
+    const bool refusedForItsOwnName = !accepted() && std::string(GetParam().label) != "campaign_file_too_long";
+    EXPECT_EQ(openAthleteFile(st, path, prompter), !refusedForItsOwnName);
+    if (refusedForItsOwnName) expectRefused();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, AthleteName, ::testing::ValuesIn(kAthleteNames),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// ------------------------------------------------------------ failures of the folder
+
+namespace {
+
+// Lets the files be read and written by anybody, but no file be made or renamed in
+// the installation folder, and runs `command` as an ordinary user.
+template <class Command>
+auto inAClosedFolder(const QString& folder, Command command) {
+    EXPECT_TRUE(fx::openToOthers(folder));
+    for (const QString& name : fx::listTree(folder)) EXPECT_TRUE(fx::openToOthers(folder + QLatin1Char('/') + name));
+    EXPECT_TRUE(fx::closeFolder(folder));
+    auto result = [&] {
+        fx::AsOrdinaryUser user;
+        return command();
+    }();
+    EXPECT_TRUE(fx::openToOthers(folder));
+    return result;
+}
+
+}  // namespace
+
+TEST_F(ShellCommands, AFailedRenameChangesNothingAndSaysWhy) {
+    makeInstallation({QStringLiteral("2015")});
+    const QStringList files = fx::listTree(dir.path());
+    const QByteArray athlete = bytesOf(file(QStringLiteral("Atleta.Prg")));
+    prompter.inputs = {QStringLiteral("Temporada")};
+    EXPECT_EQ(inAClosedFolder(dir.path(), [&] { return renameCampaign(st, prompter); }), CampaignChange::None);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("2015")});
+    EXPECT_FALSE(st.stores.AthleteModified);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(prompter.messages[0].text.startsWith(
+        QStringLiteral("No se ha podido cambiar el nombre del fichero de la campaña \"2015\" a \"Temporada\":\n")));
+    EXPECT_TRUE(prompter.messages[0].text.endsWith(QStringLiteral("La campaña conserva su nombre.")));
+    EXPECT_EQ(fx::listTree(dir.path()), files);
+    EXPECT_EQ(bytesOf(file(QStringLiteral("Atleta.Prg"))), athlete);
+}
+
+TEST_F(ShellCommands, ANewCampaignWhoseFileCannotBeMadeIsNotCreated) {
+    makeInstallation({QStringLiteral("2015")});
+    const QStringList files = fx::listTree(dir.path());
+    const QByteArray athlete = bytesOf(file(QStringLiteral("Atleta.Prg")));
+    const Campaign open = st.stores.campaign;
+    prompter.inputs = {QStringLiteral("2016")};
+    EXPECT_EQ(inAClosedFolder(dir.path(), [&] { return newCampaign(st, prompter, kToday); }), CampaignChange::None);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("2015")});
+    EXPECT_EQ(st.stores.CurrentCampaign, 1);
+    EXPECT_EQ(st.stores.campaign, open);
+    EXPECT_FALSE(st.PendingCampaignLoad);
+    EXPECT_FALSE(st.stores.AthleteModified);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(prompter.messages[0].text.startsWith(QStringLiteral("No se ha podido crear el fichero de la campaña\n")));
+    EXPECT_FALSE(prompter.messages[0].text.contains(QStringLiteral("solo lectura")));
+    EXPECT_EQ(fx::listTree(dir.path()), files);
+    EXPECT_EQ(bytesOf(file(QStringLiteral("Atleta.Prg"))), athlete);
+}
+
+// ------------------------------------------------------------ the import flag
+
+TEST_F(ShellCommands, EveryCommandThatReplacesTheOpenCampaignForgetsAnImport) {
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"open", [&] {
+             QTemporaryDir other;
+             Athlete juan;
+             juan.campaigns = {{QStringLiteral("A")}};
+             ASSERT_TRUE(saveWholeFile(other.filePath(QStringLiteral("Juan.Prg")), encodeAthlete(juan)));
+             ASSERT_TRUE(openAthleteFile(st, other.filePath(QStringLiteral("Juan.Prg")), prompter));
+         }},
+        {"new athlete", [&] {
+             QTemporaryDir other;
+             ASSERT_TRUE(newAthleteFile(st, other.filePath(QStringLiteral("Luis.Prg")), prompter, kToday));
+         }},
+        {"new campaign", [&] {
+             prompter.inputs = {QStringLiteral("2017")};
+             ASSERT_EQ(newCampaign(st, prompter, kToday), CampaignChange::Changed);
+         }},
+        {"select", [&] { ASSERT_EQ(selectCampaign(st, prompter, 1), CampaignChange::Changed); }},
+        {"delete", [&] {
+             prompter.answers = {Answer::Ok};
+             ASSERT_EQ(deleteCampaign(st, prompter), CampaignChange::Changed);
+         }},
+        {"load", [&] { loadPendingCampaign(st, prompter, kToday); }},
+    };
+    for (const auto& [label, command] : commands) {
+        SCOPED_TRACE(label);
+        makeInstallation({QStringLiteral("2015"), QStringLiteral("2016")});
+        st.ImportPending = true;
+        command();
+        EXPECT_FALSE(st.ImportPending);
+    }
+    // After "Abrir", a change to the newly opened athlete's campaign is saved at the
+    // exit without the question about an import.
+    makeInstallation({QStringLiteral("2015")});
+    st.ImportPending = true;
+    ASSERT_TRUE(openAthleteFile(st, file(QStringLiteral("Atleta.Prg")), prompter));
+    loadPendingCampaign(st, prompter, kToday);
+    st.stores.campaign.WeekNote.programmed[4] = QStringLiteral("cambio");
+    st.stores.CampaignModified = true;
+    EXPECT_TRUE(exitWithSaving(st, prompter));
+    EXPECT_EQ(prompter.count(QStringLiteral("question")), 0);
+    EXPECT_EQ(decodeCampaign(bytesOf(file(QStringLiteral("Atleta 2015.Cmp"))), true).WeekNote.programmed[4],
+              QStringLiteral("cambio"));
 }

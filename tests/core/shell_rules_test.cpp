@@ -81,3 +81,43 @@ TEST(Placement, NarrowScreenAtTopWideScreenCentred) {
     EXPECT_EQ(p.left, 215);
     EXPECT_EQ(p.top, 157);
 }
+
+TEST(CampaignEntries, OnlyAthleteSettingsHelpAndFileEntriesGoWithoutTheCampaign) {
+    struct Case {
+        const char* entry;
+        bool needsCampaign;
+    } cases[] = {
+        // Windows and commands that show or change the open campaign.
+        {"MenúEntrenamientos", true}, {"MenúCompeticiones", true}, {"MenúTestProgresivo", true},
+        {"MenúGráficos", true}, {"MenúResumen", true}, {"MenúProgresos", true},
+        {"MenúCargasIndividuales", true}, {"MenúNotasEntrenamiento", true}, {"MenúGráficoCargas", true},
+        {"MenúMacrociclos", true}, {"MenúRitmos", true},  // the paces show the campaign's last test
+        {"MenúImprimirProgramadoSemana", true}, {"MenúImprimirCualquierSemana", true},
+        {"ImprimirSemanaEditor", true}, {"ImprimirCompeticiones", true},
+        {"MenúImportarProgramados", true}, {"MenúExportarRealizados", true},
+        {"MenúArchivoGuardarComo", true}, {"MenúBorrarCampaña", true}, {"MenúNombreCampaña", true},
+        // A window nobody has listed yet waits for the campaign too.
+        {"MenúVentanaNueva", true}, {"AyudaTema", true}, {"AyudaTemaX", true},
+        // The athlete, the settings, help and the files themselves.
+        {"MenúArchivoNuevo", false}, {"MenúArchivoAbrir", false}, {"MenúArchivoGuardar", false},
+        {"MenúNuevaCampaña", false}, {"MenúCopiaSeguridad", false}, {"MenúSalirGuardar", false},
+        {"MenúSalirSinGuardar", false}, {"MenúConfiguración", false}, {"MenúCircuitos", false},
+        {"MenúRecorridos", false}, {"MenúDatosAtleta", false}, {"MenúMisMarcas", false},
+        {"MenúRutaFicheros", false}, {"MenúInsertarImagen", false}, {"MenúQuitarImagen", false},
+        {"MenúSugerencias", false}, {"SugerenciasTest", false}, {"MenúContenido", false},
+        {"MenúAsistente", false}, {"MenúAcercaDe", false}, {"MenúCálculoRitmos", false},
+        {"AyudaTema0", false}, {"AyudaTema13", false}, {"VerRecorridos", false}, {"VerCircuitos", false},
+    };
+    ShellState waiting;
+    waiting.CampaignLoaded = false;
+    ShellState pending;
+    pending.PendingCampaignLoad = true;
+    const ShellState ready;
+    for (const Case& c : cases) {
+        const QString entry = QString::fromUtf8(c.entry);
+        EXPECT_EQ(entryNeedsLoadedCampaign(entry), c.needsCampaign) << c.entry;
+        EXPECT_TRUE(entryUsable(entry, ready)) << c.entry;
+        EXPECT_EQ(entryUsable(entry, waiting), !c.needsCampaign) << c.entry;
+        EXPECT_EQ(entryUsable(entry, pending), !c.needsCampaign) << c.entry;
+    }
+}

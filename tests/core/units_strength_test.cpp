@@ -105,6 +105,12 @@ TEST(CircuitList, NewCircuitChecks) {
         {QStringLiteral("n"), QStringLiteral("d"), QStringLiteral("0"), QStringLiteral("Tiempo asignado al circuito demasiado alto o bajo"), QStringLiteral("TextTiempo")},
         {QStringLiteral("n"), QStringLiteral("d"), QStringLiteral("101"), QStringLiteral("Tiempo asignado al circuito demasiado alto o bajo"), QStringLiteral("TextTiempo")},
         {QStringLiteral("n"), QStringLiteral("d"), QStringLiteral("100"), QString(), QString()},
+        // Stored as '?', such a name would no longer match the units that name it.
+        {QString::fromUtf8("Жим лёжа"), QStringLiteral("d"), QStringLiteral("10"),
+         QString::fromUtf8("El nombre del circuito tiene caracteres que los ficheros del programa no pueden guardar: "
+                           "Жимлёжа\nUse solo letras, números y signos del alfabeto occidental."),
+         QStringLiteral("TextNombre")},
+        {QString::fromUtf8("Pesas y técnica €"), QStringLiteral("d"), QStringLiteral("10"), QString(), QString()},
     };
     for (const Case& c : cases) {
         const Outcome out = checkNewCircuit(c.name, c.description, c.minutes);

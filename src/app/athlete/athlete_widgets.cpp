@@ -10,7 +10,7 @@ namespace trondavel {
 
 void bindHelpButton(QAbstractButton* button, HelpTopic topic) {
     const QString entryName = entry::helpTopic(static_cast<int>(topic));
-    button->setEnabled(app().windows.has(entryName));
+    button->setEnabled(app().windows.available(entryName));
     QObject::connect(button, &QAbstractButton::clicked, button, [entryName] { app().windows.open(entryName); });
 }
 

@@ -172,7 +172,7 @@ TestWindow::TestWindow(Stores& stores, QWidget* parent, const QDate& today)
     for (QToolButton* b : {print, help, tips, exit}) foot->addWidget(b);
     outer->addLayout(foot);
     bindHelpButton(help, HelpTopic::Test);
-    tips->setEnabled(app().windows.has(entry::SugerenciasTest));
+    tips->setEnabled(app().windows.available(entry::SugerenciasTest));
     connect(tips, &QToolButton::clicked, this, [] { app().windows.open(entry::SugerenciasTest); });
     connect(print, &QToolButton::clicked, this, [this] { saveScreenSnapshot(this, snapshot_stem::test()); });
     connect(exit, &QToolButton::clicked, this, [this] { accept(); });

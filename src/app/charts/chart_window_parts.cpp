@@ -42,7 +42,7 @@ QToolButton* makeHelpButton(QWidget* window, AppContext& app, HelpTopic topic) {
     auto* b = planButton(window, QStringLiteral("Ayuda"), QStringLiteral("Ayuda"),
                          planIcon(window, QStringLiteral("Ayuda"), QStyle::SP_DialogHelpButton));
     const QString entryName = entry::helpTopic(static_cast<int>(topic));
-    b->setEnabled(app.windows.has(entryName));
+    b->setEnabled(app.windows.available(entryName));
     QObject::connect(b, &QToolButton::clicked, window, [&app, entryName] { app.windows.open(entryName); });
     return b;
 }

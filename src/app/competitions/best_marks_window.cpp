@@ -228,7 +228,7 @@ BestMarksWindow::BestMarksWindow(AppContext& app, QWidget* parent)
     help->setGeometry(twRect(9050, 7800, 1250, 420));
     leave->setGeometry(twRect(10400, 7800, 1250, 420));
     const QString helpEntry = entry::helpTopic(static_cast<int>(HelpTopic::Marcas));
-    help->setEnabled(app_.windows.has(helpEntry));
+    help->setEnabled(app_.windows.available(helpEntry));
     connect(save, &QPushButton::clicked, this, [this] { saveScreenSnapshot(this, snapshot_stem::misMarcas()); });
     connect(help, &QPushButton::clicked, this, [this, helpEntry] { app_.windows.open(helpEntry); });
     connect(leave, &QPushButton::clicked, this, &QWidget::close);

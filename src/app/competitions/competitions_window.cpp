@@ -106,10 +106,10 @@ CompetitionsWindow::CompetitionsWindow(AppContext& app, QWidget* parent)
     QAction* list = printMenu_->addAction(QStringLiteral("Imprimir &competiciones"), this,
                                           &CompetitionsWindow::printCompetitions);
     list->setObjectName(QStringLiteral("ImprimirCompeticiones"));
-    list->setEnabled(app_.windows.has(entry::ImprimirCompeticiones));
+    list->setEnabled(app_.windows.available(entry::ImprimirCompeticiones));
     print->setMenu(printMenu_);
     const QString helpEntry = entry::helpTopic(static_cast<int>(HelpTopic::Competiciones));
-    help->setEnabled(app_.windows.has(helpEntry));
+    help->setEnabled(app_.windows.available(helpEntry));
 
     // The table.
     grid_ = new RegisterGrid(QStringLiteral("Grid"), this);

@@ -209,11 +209,12 @@ void WeekEditor::buildButtons() {
 
 void WeekEditor::updateButtons() {
     // Buttons of windows that are not part of the program yet stay disabled.
-    buttons_[kButtonCargas]->setEnabled(app_.windows.has(entry::CargasIndividuales));
-    buttons_[kButtonGraficoGrande]->setEnabled(app_.windows.has(entry::GraficoCargas));
-    buttons_[kButtonSugerencia]->setEnabled(app_.windows.has(entry::SugerenciasEntrenamientos));
-    buttons_[kButtonImprimir]->setEnabled(app_.windows.has(entry::ImprimirSemanaEditor));
-    buttons_[kButtonAyuda]->setEnabled(app_.windows.has(entry::helpTopic(static_cast<int>(HelpTopic::Entrenamientos))));
+    buttons_[kButtonCargas]->setEnabled(app_.windows.available(entry::CargasIndividuales));
+    buttons_[kButtonGraficoGrande]->setEnabled(app_.windows.available(entry::GraficoCargas));
+    buttons_[kButtonSugerencia]->setEnabled(app_.windows.available(entry::SugerenciasEntrenamientos));
+    buttons_[kButtonImprimir]->setEnabled(app_.windows.available(entry::ImprimirSemanaEditor));
+    buttons_[kButtonAyuda]->setEnabled(
+        app_.windows.available(entry::helpTopic(static_cast<int>(HelpTopic::Entrenamientos))));
 }
 
 void WeekEditor::setUpGrid(PlanGrid* g) {

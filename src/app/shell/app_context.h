@@ -25,13 +25,18 @@ public:
 
     void registerOpener(const QString& entryName, Action opener) { openers_.insert(entryName, std::move(opener)); }
     bool has(const QString& entryName) const { return openers_.contains(entryName); }
-    // Runs the opener; false when none is registered.
+    // Whether the entry may be used now: an opener is registered and the rule set
+    // with setRule allows it (the campaign it shows has been loaded).
+    bool available(const QString& entryName) const { return has(entryName) && (!rule_ || rule_(entryName)); }
+    // Runs the opener; false when none is registered or the entry is not available.
     bool open(const QString& entryName) const {
         const auto it = openers_.constFind(entryName);
-        if (it == openers_.constEnd() || !*it) return false;
+        if (it == openers_.constEnd() || !*it || !available(entryName)) return false;
         (*it)();
         return true;
     }
+    // The rule that says whether an entry may be used at this moment.
+    void setRule(std::function<bool(const QString&)> rule) { rule_ = std::move(rule); }
 
     // After the open campaign has been read (windows prepare their data, hidden).
     void onCampaignLoaded(Action hook) { campaignLoaded_.push_back(std::move(hook)); }
@@ -57,6 +62,7 @@ private:
             if (h) h();
     }
     QHash<QString, Action> openers_;
+    std::function<bool(const QString&)> rule_;
     std::vector<Action> campaignLoaded_;
     std::vector<Action> campaignClosing_;
     std::vector<Action> beforeExit_;

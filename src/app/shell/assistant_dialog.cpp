@@ -103,7 +103,7 @@ void AssistantDialog::showStep() {
     action_->setText(nav_.actionCaption());
     action_->setAccessibleName(withoutAccessKey(nav_.actionCaption()));
     const QString entryName = entryForStep(nav_.step());
-    action_->setEnabled(entryName.isEmpty() || app().windows.has(entryName));
+    action_->setEnabled(entryName.isEmpty() || app().windows.available(entryName));
     heading_->setText(nav_.heading());
     heading_->setAccessibleName(nav_.heading());
     panel_->setPlainText(nav_.text());

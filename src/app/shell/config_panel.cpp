@@ -168,7 +168,7 @@ ConfigPanel::ConfigPanel(QWidget* parent) : QDialog(parent) {
         groups_[static_cast<std::size_t>(n - 1)] = g;
         barWidth = std::max(barWidth, g->width());
         const QString entryName = entryForGroup(n);
-        g->setEnabled(app().windows.has(entryName));
+        g->setEnabled(app().windows.available(entryName));
         connect(g, &ConfigGroup::selected, this, &ConfigPanel::selectGroup);
         connect(g, &ConfigGroup::activated, this, &ConfigPanel::openGroup);
         connect(g, &ConfigGroup::moveRequested, this, [this](int from, int step) {

@@ -135,7 +135,7 @@ CoverScreen::CoverScreen(QWidget* parent)
     connect(linkButton(CoverLink::Entrar), &QAbstractButton::clicked, this, &CoverScreen::enterProgram);
     connect(linkButton(CoverLink::Salir), &QAbstractButton::clicked, this, &CoverScreen::exitProgram);
     // The help viewer is reached through its menu entry; without one the link is shown disabled.
-    linkButton(CoverLink::Ayuda)->setEnabled(app().windows.has(entry::Contenido));
+    linkButton(CoverLink::Ayuda)->setEnabled(app().windows.available(entry::Contenido));
 
     skipCover_ = new QCheckBox(QStringLiteral("No mostrar mas esta pantalla"), this);
     skipCover_->setObjectName(QStringLiteral("CheckNoMostrar"));

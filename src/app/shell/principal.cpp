@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -214,6 +215,7 @@ void Principal::buildToolbar() {
     selector_->setToolTip(QStringLiteral("Abrir campaña"));
     selector_->setAccessibleName(QStringLiteral("Abrir campaña"));
     selector_->setMinimumWidth(tw(2200));
+    selector_->setMaximumWidth(tw(3900));
     selector_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     toolbar_->addWidget(selector_)->setVisible(false);
     connect(selector_, &QComboBox::activated, this, &Principal::campaignChosen);
@@ -246,19 +248,29 @@ void Principal::redrawCharts() {
 }
 
 void Principal::refreshEntries() {
-    for (auto& [object, name] : windowEntries_) {
-        const bool on = app().windows.has(name);
-        if (auto* a = qobject_cast<QAction*>(object.data()))
+    auto enable = [](QObject* object, bool on) {
+        if (auto* a = qobject_cast<QAction*>(object))
             a->setEnabled(on);
-        else if (auto* w = qobject_cast<QWidget*>(object.data()))
+        else if (auto* w = qobject_cast<QWidget*>(object))
             w->setEnabled(on);
-    }
+    };
+    for (auto& [object, name] : windowEntries_) enable(object.data(), app().windows.available(name));
+    // The window's own commands that show or change the campaign wait for it too.
+    for (auto& [object, name] : commandEntries_) enable(object.data(), entryUsable(name, app()));
 }
 
 void Principal::fillCampaignSelector() {
     const QSignalBlocker block(selector_);
     selector_->clear();
-    selector_->addItems(campaignSelectorItems(app().stores.athlete));
+    // A long name is shown shortened, whole in its tooltip, so that the selector
+    // keeps its place in the toolbar.
+    const QFontMetrics metrics(selector_->font());
+    for (const QString& name : campaignSelectorItems(app().stores.athlete)) {
+        selector_->addItem(metrics.elidedText(name, Qt::ElideRight, tw(3300)));
+        const int i = selector_->count() - 1;
+        selector_->setItemData(i, name, Qt::ToolTipRole);
+        selector_->setItemData(i, name, Qt::AccessibleTextRole);
+    }
     const int count = static_cast<int>(app().stores.athlete.campaigns.size());
     const int item = selectorItemForCampaign(count, app().stores.CurrentCampaign);
     selector_->setCurrentIndex(item >= 0 ? item : (count > 0 ? 0 : -1));
@@ -334,6 +346,7 @@ void Principal::campaignPending() {
     setToolWidgetVisible(status_, true);
     fillCampaignSelector();
     redrawCharts();
+    refreshEntries();
 }
 
 void Principal::campaignChosen(int item) {

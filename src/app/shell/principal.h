@@ -106,6 +106,8 @@ private:
     // Menu entries, toolbar buttons and picture buttons that open other windows,
     // with the entry name they open.
     std::vector<std::pair<QPointer<QObject>, QString>> windowEntries_;
+    // The window's own commands, with their entry names.
+    std::vector<std::pair<QPointer<QObject>, QString>> commandEntries_;
     bool titleRedraw_ = false;
     bool closingByProgram_ = false;
 };

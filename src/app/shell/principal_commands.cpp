@@ -10,6 +10,7 @@
 #include "shell/app_context.h"
 #include "shell/commands.h"
 #include "shell/dialog_service.h"
+#include "shell/main_window_rules.h"
 #include "shell/entry_names.h"
 #include "shell/principal.h"
 #include "storage/files.h"
@@ -32,6 +33,7 @@ QAction* Principal::addCommand(QMenu* menu, const QString& caption, const QStrin
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, handler);
+    commandEntries_.push_back({a, name});
     return a;
 }
 
@@ -68,15 +70,20 @@ void Principal::buildMenus() {
     addCommand(file, QStringLiteral("G&uardar"), entry::ArchivoGuardar, &Principal::commandSave);
     addCommand(file, QStringLiteral("&Guardar como .."), entry::ArchivoGuardarComo, &Principal::commandSaveAs);
     QMenu* import = sub(file, QStringLiteral("&Importar entrenamientos"), QStringLiteral("MenúImportar"));
-    import->addAction(QStringLiteral("&Programados"), this, [this] { commandImport(PlanSide::Programmed); })
-        ->setObjectName(entry::ImportarProgramados);
-    import->addAction(QStringLiteral("&Realizados"), this, [this] { commandImport(PlanSide::Realized); })
-        ->setObjectName(entry::ImportarRealizados);
+    auto sideCommand = [this](QMenu* m, const QString& caption, const QString& name, std::function<void()> run) {
+        QAction* a = m->addAction(caption, this, std::move(run));
+        a->setObjectName(name);
+        commandEntries_.push_back({a, name});
+    };
+    sideCommand(import, QStringLiteral("&Programados"), entry::ImportarProgramados,
+                [this] { commandImport(PlanSide::Programmed); });
+    sideCommand(import, QStringLiteral("&Realizados"), entry::ImportarRealizados,
+                [this] { commandImport(PlanSide::Realized); });
     QMenu* exportMenu = sub(file, QStringLiteral("&Exportar entrenamientos"), QStringLiteral("MenúExportar"));
-    exportMenu->addAction(QStringLiteral("&Programados"), this, [this] { commandExport(PlanSide::Programmed); })
-        ->setObjectName(entry::ExportarProgramados);
-    exportMenu->addAction(QStringLiteral("&Realizados"), this, [this] { commandExport(PlanSide::Realized); })
-        ->setObjectName(entry::ExportarRealizados);
+    sideCommand(exportMenu, QStringLiteral("&Programados"), entry::ExportarProgramados,
+                [this] { commandExport(PlanSide::Programmed); });
+    sideCommand(exportMenu, QStringLiteral("&Realizados"), entry::ExportarRealizados,
+                [this] { commandExport(PlanSide::Realized); });
     addWindowEntry(file, QStringLiteral("Importar ca&rreras (GPX, TCX, FIT) ..."), entry::ImportarCarreras);
     QMenu* calendar = sub(file, QStringLiteral("Exportar ca&lendario (iCalendar)"), QStringLiteral("MenúExportarCalendario"));
     addWindowEntry(calendar, QStringLiteral("&Programados"), entry::ExportarCalendarioProgramados);

@@ -64,14 +64,14 @@ AthleteListDialog::AthleteListDialog(Stores& stores, const Texts& t, QWidget* pa
     auto* modifyButton = namedButton(QStringLiteral("Modificar"), QStringLiteral("Modificar"), this);
     auto* removeButton = namedButton(QStringLiteral("Eliminar"), QStringLiteral("Eliminar"), this);
     auto* view = namedButton(QStringLiteral("Ver"), t.viewButton, this);
-    view->setEnabled(app().windows.has(t.viewEntry));
+    view->setEnabled(app().windows.available(t.viewEntry));
     connect(view, &QPushButton::clicked, this, [entryName = t.viewEntry] { app().windows.open(entryName); });
     for (QPushButton* b : {addButton, modifyButton, removeButton, view}) buttons->addWidget(b);
     if (t.helpButton) {
         auto* help = namedButton(QStringLiteral("Ayuda"), QStringLiteral("Ayuda"), this);
         help->setToolTip(QStringLiteral("Ayuda"));
         const QString helpEntry = entry::helpTopic(t.helpTopic);
-        help->setEnabled(app().windows.has(helpEntry));
+        help->setEnabled(app().windows.available(helpEntry));
         connect(help, &QPushButton::clicked, this, [helpEntry] { app().windows.open(helpEntry); });
         buttons->addWidget(help);
     }

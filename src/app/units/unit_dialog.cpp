@@ -186,7 +186,7 @@ UnitDialogFrame::UnitDialogFrame(const QString& objectName, const QString& capti
 void UnitDialogFrame::setHelpTopic(int topic) {
     const QString entryName = entry::helpTopic(topic);
     help_->disconnect(this);
-    help_->setEnabled(app().windows.has(entryName));
+    help_->setEnabled(app().windows.available(entryName));
     connect(help_, &QPushButton::clicked, this, [entryName] { app().windows.open(entryName); });
 }
 

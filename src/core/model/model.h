@@ -374,6 +374,9 @@ struct Stores {
     bool CampaignModified = false;
     QString ProgramFolder;    // folder of "Datos.dat" and the shipped files
     int CurrentCampaign = 0;  // 1-based index into athlete.campaigns, 0 = none
+    // Files that are there but could not be read: what is in memory in their place
+    // is never written over them (absolute paths).
+    QStringList UnreadableFiles;
 };
 
 // Default names of the training types, in TypeCode order 1, 2, 3, 4, 5, 7, 8.

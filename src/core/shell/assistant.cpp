@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "shell/commands.h"
@@ -129,7 +130,8 @@ namespace {
 
 // The common part of steps 1 and 2: returns the accepted name, or nothing.
 std::optional<QString> askName(ShellState& state, Prompter& prompter, const QString& laterText, const QString& title,
-                               const QString& prompt, const QString& proposal) {
+                               const QString& prompt, const QString& proposal,
+                               const std::function<std::optional<QString>(const QString&)>& problemOf) {
     if (state.stores.settings.FirstStartDone == 1) {
         prompter.message(MessageIcon::Information, assistantMessageTitle(), laterText);
         return std::nullopt;
@@ -149,6 +151,11 @@ std::optional<QString> askName(ShellState& state, Prompter& prompter, const QStr
         case AssistantName::Accepted:
             break;
     }
+    // A name the files cannot store, or too long for a file name, would be lost.
+    if (const auto problem = problemOf(*answer)) {
+        prompter.message(MessageIcon::Information, assistantMessageTitle(), *problem);
+        return std::nullopt;
+    }
     return answer;
 }
 
@@ -160,7 +167,9 @@ bool assistantNameAthleteFile(ShellState& state, Prompter& prompter) {
         state, prompter, QStringLiteral("Entre un nuevo nombre de fichero mediante el menú [Archivo - Nuevo]"),
         QStringLiteral("Nombre de archivo"),
         QStringLiteral("Introduzca un nuevo nombre de archivo sin extensión, (el archivo por defecto es Atleta):"),
-        athleteBaseName(settings.AthleteFileName));
+        athleteBaseName(settings.AthleteFileName), [&](const QString& answer) {
+            return athleteFileNameProblem(answer + QStringLiteral(".Prg"), {state.DefaultCampaignName});
+        });
     if (!name) return false;
     const QString fileName = *name + QStringLiteral(".Prg");
     if (fileName == settings.AthleteFileName) return false;
@@ -175,7 +184,9 @@ bool assistantNameCampaign(ShellState& state, Prompter& prompter) {
         QStringLiteral("Entre una nueva campaña mediante el menú [Archivo - Iniciar nueva campaña]"),
         QStringLiteral("Nombre de campaña"),
         QStringLiteral("Introduzca un nombre de campaña sin extensión, (la campaña por defecto es el año actual):"),
-        state.DefaultCampaignName);
+        state.DefaultCampaignName, [&](const QString& answer) {
+            return campaignNameProblem(state.stores.settings.AthleteFileName, answer);
+        });
     if (!name || *name == state.DefaultCampaignName) return false;
     state.DefaultCampaignName = *name;
     return true;

@@ -14,13 +14,9 @@ namespace {
 
 const QString kCampaignTitle = QStringLiteral("Nombre de campaña");
 
+// Copies through a temporary file, so that a failed copy keeps the old one.
 bool copyReplacing(const QString& from, const QString& to) {
-    const QFileInfo src(from);
-    if (from.isEmpty() || !src.isFile()) return false;
-    const QFileInfo dst(to);
-    if (dst.exists() && src.canonicalFilePath() == dst.canonicalFilePath()) return false;
-    if (dst.exists() && !QFile::remove(to)) return false;
-    return QFile::copy(from, to);
+    return copyFileReplacing(from, to, kMaxCampaignFileBytes);
 }
 
 void setTodayWeek(Campaign& campaign, const QDate& today) {
@@ -29,9 +25,32 @@ void setTodayWeek(Campaign& campaign, const QDate& today) {
     campaign.CurrentWeek = static_cast<byte_t>(mw.week);
 }
 
-bool acceptAthleteFileName(const QString& name, MessageSink& sink) {
-    if (isSafeFileNamePart(name) && isSafeFileNamePart(athleteBaseName(name))) return true;
-    sink.message(MessageIcon::Warning, kWarningTitle, badNameText(name));
+bool acceptAthleteFileName(const QString& name, const QStringList& campaigns, MessageSink& sink) {
+    const auto problem = athleteFileNameProblem(name, campaigns);
+    if (!problem) return true;
+    sink.message(MessageIcon::Warning, kWarningTitle, *problem);
+    return false;
+}
+
+// Renames a campaign file; a file of the new name (agreed to be replaced) is only
+// given up once the new name holds the old file. False with the reason.
+bool moveCampaignFile(const QString& oldPath, const QString& newPath, QString& why) {
+    const QString aside = newPath + QStringLiteral(".reemplazado");
+    const bool replacing = QFileInfo::exists(newPath);
+    if (replacing) {
+        QFile inTheWay(newPath);
+        if (!inTheWay.rename(aside)) {
+            why = inTheWay.errorString();
+            return false;
+        }
+    }
+    QFile file(oldPath);
+    if (file.rename(newPath)) {
+        if (replacing) QFile::remove(aside);
+        return true;
+    }
+    why = file.errorString();
+    if (replacing) QFile::rename(aside, newPath);
     return false;
 }
 
@@ -110,6 +129,42 @@ QString badNameText(const QString& name) {
                           "ni contener barras ni caracteres de control.");
 }
 
+QString unstorableNameText(const QString& name) {
+    return QStringLiteral("El nombre \"") + name +
+           QStringLiteral("\" tiene caracteres que los ficheros del programa no pueden guardar: ") +
+           charactersFilesCannotStore(name) +
+           QStringLiteral("\nUse solo letras, números y signos del alfabeto occidental (como á, ñ o ü).");
+}
+
+QString tooLongNameText(const QString& fileName) {
+    return QStringLiteral("El nombre es demasiado largo: el fichero \"") + fileName +
+           QStringLiteral("\" tendría %1 bytes, y el programa solo puede usar nombres de fichero de %2 bytes como "
+                          "máximo.\nUse un nombre más corto.")
+               .arg(fileNameBytes(fileName))
+               .arg(kMaxFileNameBytes);
+}
+
+std::optional<QString> campaignNameProblem(const QString& athleteFileName, const QString& campaignName) {
+    if (!isSafeFileNamePart(campaignName)) return badNameText(campaignName);
+    if (!charactersFilesCannotStore(campaignName).isEmpty()) return unstorableNameText(campaignName);
+    const auto fileName = campaignFileName(athleteFileName, campaignName);
+    if (!fileName) return badNameText(athleteBaseName(athleteFileName));
+    if (fileNameBytes(*fileName) > kMaxFileNameBytes) return tooLongNameText(*fileName);
+    return std::nullopt;
+}
+
+std::optional<QString> athleteFileNameProblem(const QString& athleteFileName, const QStringList& campaignNames) {
+    if (!isSafeFileNamePart(athleteFileName) || !isSafeFileNamePart(athleteBaseName(athleteFileName)))
+        return badNameText(athleteFileName);
+    if (!charactersFilesCannotStore(athleteFileName).isEmpty()) return unstorableNameText(athleteFileName);
+    if (fileNameBytes(athleteFileName) > kMaxFileNameBytes) return tooLongNameText(athleteFileName);
+    for (const QString& campaign : campaignNames) {
+        const auto fileName = campaignFileName(athleteFileName, campaign);
+        if (fileName && fileNameBytes(*fileName) > kMaxFileNameBytes) return tooLongNameText(*fileName);
+    }
+    return std::nullopt;
+}
+
 ChosenFile splitChosenPath(const QString& path) {
     const QFileInfo info(normalizeStoredPath(path));
     QString folder = info.path();
@@ -125,7 +180,7 @@ QString athleteFileNameFor(const QString& chosenName) {
 bool openAthleteFile(ShellState& state, const QString& path, MessageSink& sink) {
     Stores& s = state.stores;
     const ChosenFile f = splitChosenPath(path);
-    if (!acceptAthleteFileName(f.name, sink)) return false;
+    if (!acceptAthleteFileName(f.name, {}, sink)) return false;
     s.settings.AthleteFileName = f.name;
     s.settings.DataFolder = f.folder;
     s.SettingsModified = true;
@@ -134,6 +189,7 @@ bool openAthleteFile(ShellState& state, const QString& path, MessageSink& sink) 
     s.AthleteModified = false;
     s.CampaignModified = false;
     s.CurrentCampaign = static_cast<int>(s.athlete.campaigns.size());
+    state.ImportPending = false;
     state.PendingCampaignLoad = true;
     return true;
 }
@@ -142,7 +198,10 @@ bool newAthleteFile(ShellState& state, const QString& path, MessageSink& sink, c
     Stores& s = state.stores;
     const ChosenFile f = splitChosenPath(path);
     const QString name = athleteFileNameFor(f.name);
-    if (!acceptAthleteFileName(name, sink)) return false;
+    CampaignSummary entry;
+    entry.Name = s.athlete.campaigns.empty() ? state.DefaultCampaignName : s.athlete.campaigns.back().Name;
+    if (!isSafeFileNamePart(entry.Name)) entry.Name = QStringLiteral("%1").arg(today.year(), 4, 10, QLatin1Char('0'));
+    if (!acceptAthleteFileName(name, {entry.Name}, sink)) return false;
     s.settings.AthleteFileName = name;
     s.settings.DataFolder = f.folder;
     Athlete& a = s.athlete;
@@ -157,9 +216,6 @@ bool newAthleteFile(ShellState& state, const QString& path, MessageSink& sink, c
     a.Weight = 70;
     a.Height = 175;
     for (int i = 1; i <= 10; ++i) a.PersonalBest[i] = YearAndTime{};
-    CampaignSummary entry;
-    entry.Name = a.campaigns.empty() ? state.DefaultCampaignName : a.campaigns.back().Name;
-    if (!isSafeFileNamePart(entry.Name)) entry.Name = QStringLiteral("%1").arg(today.year(), 4, 10, QLatin1Char('0'));
     a.campaigns = {entry};
     s.CurrentCampaign = 1;
     setTodayWeek(s.campaign, today);
@@ -175,7 +231,7 @@ bool saveAthleteAs(ShellState& state, const QString& path, MessageSink& sink) {
     Stores& s = state.stores;
     const ChosenFile f = splitChosenPath(path);
     const QString name = athleteFileNameFor(f.name);
-    if (!acceptAthleteFileName(name, sink)) return false;
+    if (!acceptAthleteFileName(name, {currentCampaignName(s)}, sink)) return false;
     s.settings.AthleteFileName = name;
     s.settings.DataFolder = f.folder;
     // The current campaign, which is written under the new name, is the one kept.
@@ -196,8 +252,8 @@ CampaignChange newCampaign(ShellState& state, Prompter& prompter, const QDate& t
     askToSaveChanges(state, prompter);
     const auto answer = prompter.input(kCampaignTitle, QStringLiteral("Introduzca un nombre de campaña: "), QString());
     if (!answer || answer->isEmpty()) return CampaignChange::None;
-    if (!isSafeFileNamePart(*answer)) {
-        prompter.message(MessageIcon::Warning, kWarningTitle, badNameText(*answer));
+    if (const auto problem = campaignNameProblem(s.settings.AthleteFileName, *answer)) {
+        prompter.message(MessageIcon::Warning, kWarningTitle, *problem);
         return CampaignChange::None;
     }
     if (static_cast<int>(s.athlete.campaigns.size()) >= kMaxCampaigns) {
@@ -209,17 +265,34 @@ CampaignChange newCampaign(ShellState& state, Prompter& prompter, const QDate& t
     if (fileName && QFileInfo::exists(joinPath(s.settings.DataFolder, *fileName)) &&
         !agreeToReplace(prompter, *fileName))
         return CampaignChange::None;
+    // The new campaign's file is made first: when it cannot be, nothing changes.
+    const Athlete athleteBefore = s.athlete;
+    const Campaign campaignBefore = s.campaign;
+    const int currentBefore = s.CurrentCampaign;
+    const bool campaignMarkBefore = s.CampaignModified;
     CampaignSummary entry;
     entry.Name = *answer;
     s.athlete.campaigns.push_back(entry);
     s.CurrentCampaign = static_cast<int>(s.athlete.campaigns.size());
     setTodayWeek(s.campaign, today);
     clearCampaign(s.campaign, s.athlete);
+    QString why;
+    if (!writeCampaignFile(s, prompter, &why)) {
+        const QString path = campaignFilePath(s);
+        s.athlete = athleteBefore;
+        s.campaign = campaignBefore;
+        s.CurrentCampaign = currentBefore;
+        s.CampaignModified = campaignMarkBefore;
+        prompter.message(MessageIcon::Error, kWarningTitle,
+                         QStringLiteral("No se ha podido crear el fichero de la campaña\n") +
+                             QDir::toNativeSeparators(path) + QStringLiteral("\n") + why +
+                             QStringLiteral("\nLa campaña \"") + entry.Name + QStringLiteral("\" no se ha creado."));
+        return CampaignChange::None;
+    }
+    s.CampaignModified = false;
     state.ImportPending = false;
     s.AthleteModified = true;
-    s.CampaignModified = true;
     saveAthlete(s, prompter);
-    saveCampaign(s, prompter);
     state.PendingCampaignLoad = true;
     return CampaignChange::Changed;
 }
@@ -260,33 +333,28 @@ CampaignChange renameCampaign(ShellState& state, Prompter& prompter) {
         prompter.input(kCampaignTitle, QStringLiteral("Modifique el nombre de la campaña actual:"), oldName);
     if (!answer || answer->isEmpty()) return CampaignChange::None;
     const QString newName = *answer;
-    if (!isSafeFileNamePart(newName)) {
-        prompter.message(MessageIcon::Warning, kWarningTitle, badNameText(newName));
+    if (const auto problem = campaignNameProblem(s.settings.AthleteFileName, newName)) {
+        prompter.message(MessageIcon::Warning, kWarningTitle, *problem);
         return CampaignChange::None;
     }
     const auto oldFile = campaignFileName(s.settings.AthleteFileName, oldName);
     const auto newFile = campaignFileName(s.settings.AthleteFileName, newName);
-    if (!newFile) {
-        prompter.message(MessageIcon::Warning, kWarningTitle, badNameText(newName));
-        return CampaignChange::None;
-    }
-    const QString newPath = joinPath(s.settings.DataFolder, *newFile);
+    const QString newPath = joinPath(s.settings.DataFolder, newFile.value_or(QString()));
     const QString oldPath = oldFile ? joinPath(s.settings.DataFolder, *oldFile) : QString();
     if (newName != oldName && (QFileInfo::exists(newPath) || otherCampaignNamed(s, newName, s.CurrentCampaign)) &&
-        !agreeToReplace(prompter, *newFile))
+        !agreeToReplace(prompter, newFile.value_or(QString())))
         return CampaignChange::None;
-    entry->Name = newName;
     if (newName != oldName && !oldPath.isEmpty() && QFileInfo(oldPath).isFile()) {
-        // The old file is only given up once the new name holds it.
-        const QString aside = newPath + QStringLiteral(".reemplazado");
-        const bool replacing = QFileInfo::exists(newPath);
-        if (replacing) QFile::rename(newPath, aside);
-        if (QFile::rename(oldPath, newPath)) {
-            if (replacing) QFile::remove(aside);
-        } else if (replacing) {
-            QFile::rename(aside, newPath);
+        QString why;
+        if (!moveCampaignFile(oldPath, newPath, why)) {
+            prompter.message(MessageIcon::Error, kWarningTitle,
+                             QStringLiteral("No se ha podido cambiar el nombre del fichero de la campaña \"") +
+                                 oldName + QStringLiteral("\" a \"") + newName + QStringLiteral("\":\n") + why +
+                                 QStringLiteral("\nLa campaña conserva su nombre."));
+            return CampaignChange::None;
         }
     }
+    entry->Name = newName;
     s.AthleteModified = true;
     saveAthlete(s, prompter);
     return CampaignChange::Changed;

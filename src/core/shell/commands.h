@@ -4,6 +4,8 @@
 // rest through the prompter.
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "shell/prompts.h"
 #include "shell/shell_state.h"
@@ -19,6 +21,16 @@ void saveAll(ShellState& state, MessageSink& sink);
 
 // The message shown when a typed name cannot become part of a file name.
 QString badNameText(const QString& name);
+// The message for a name with characters that the files cannot store.
+QString unstorableNameText(const QString& name);
+
+// Why a typed campaign name cannot be used (the message), or nothing when it can:
+// it must make a safe file name "<athlete base> <name>.Cmp" of at most
+// kMaxFileNameBytes, and the files must be able to store it, or the campaign would
+// not be found again after it has been written.
+std::optional<QString> campaignNameProblem(const QString& athleteFileName, const QString& campaignName);
+// The same for an athlete file name, with the campaigns whose files it will name.
+std::optional<QString> athleteFileNameProblem(const QString& athleteFileName, const QStringList& campaignNames);
 
 // Splits a chosen path into its folder (ending with '/') and file name.
 struct ChosenFile {

@@ -20,14 +20,10 @@ QString withSlash(QString folder) {
 
 QString yearText(const QDate& today) { return QStringLiteral("%1").arg(today.year(), 4, 10, QLatin1Char('0')); }
 
-// Copies a file over any file of the same name; never copies a file onto itself.
+// Copies a file over any file of the same name through a temporary file, so that a
+// failed copy keeps the previous backup; never copies a file onto itself.
 bool copyReplacing(const QString& from, const QString& to) {
-    const QFileInfo src(from);
-    if (!src.isFile()) return false;
-    const QFileInfo dst(to);
-    if (dst.exists() && src.canonicalFilePath() == dst.canonicalFilePath()) return false;
-    if (dst.exists() && !QFile::remove(to)) return false;
-    return QFile::copy(from, to);
+    return copyFileReplacing(from, to, kMaxCampaignFileBytes);
 }
 
 }  // namespace
@@ -98,29 +94,50 @@ FirstWindow startProgram(ShellState& state, Tips& tips, const QString& programFo
         a.Sex = 1;
         s.settings.AthleteFileName = QStringLiteral("Atleta.Prg");
         state.DefaultCampaignName = yearText(today);
+        // The campaign in memory is the new one that "Entrar al programa" writes.
+        state.CampaignLoaded = true;
         return FirstWindow::Cover;
     }
+    // The open campaign is read by the main window's first tick.
+    state.CampaignLoaded = false;
     return s.settings.SkipCover == 1 ? FirstWindow::Main : FirstWindow::Cover;
 }
 
 void enterProgram(ShellState& state, MessageSink& sink, const QDate& today) {
     Stores& s = state.stores;
     if (s.settings.FirstStartDone != 0) return;
+    // A first start only creates files that are not there: an athlete file or a
+    // campaign file of the same name (from an earlier installation, or left behind
+    // when the settings were reset) is kept and read instead of being overwritten.
+    const bool athleteThere = isSafeFileNamePart(s.settings.AthleteFileName) && fileExists(athleteFilePath(s));
+    if (athleteThere) {
+        loadAthlete(s, sink);
+        s.CurrentCampaign = static_cast<int>(s.athlete.campaigns.size());
+    }
+    bool entryAdded = false;
     if (s.athlete.campaigns.empty()) {
         CampaignSummary entry;
         entry.Name = isSafeFileNamePart(state.DefaultCampaignName) ? state.DefaultCampaignName : yearText(today);
         s.athlete.campaigns.push_back(entry);
         s.CurrentCampaign = 1;
+        entryAdded = true;
     }
     if (s.CurrentCampaign < 1) s.CurrentCampaign = static_cast<int>(s.athlete.campaigns.size());
     saveSettings(s, sink);
-    s.AthleteModified = true;
-    saveAthlete(s, sink);
-    const MesocycleWeek mw = mesocycleWeekForDate(today);
-    s.campaign.CurrentMesocycle = static_cast<byte_t>(mw.mesocycle);
-    s.campaign.CurrentWeek = static_cast<byte_t>(mw.week);
-    s.CampaignModified = true;
-    saveCampaign(s, sink);
+    if (!athleteThere) {
+        s.AthleteModified = true;
+        saveAthlete(s, sink);
+    } else if (entryAdded) {
+        s.AthleteModified = true;  // written at the next save point, with its backup
+    }
+    const QString campaignPath = campaignFilePath(s);
+    if (campaignPath.isEmpty() || !QFileInfo::exists(campaignPath)) {
+        const MesocycleWeek mw = mesocycleWeekForDate(today);
+        s.campaign.CurrentMesocycle = static_cast<byte_t>(mw.mesocycle);
+        s.campaign.CurrentWeek = static_cast<byte_t>(mw.week);
+        s.CampaignModified = true;
+        saveCampaign(s, sink);
+    }
 }
 
 void mainWindowLoaded(ShellState& state, MessageSink& sink) {
@@ -139,6 +156,9 @@ bool loadPendingCampaign(ShellState& state, MessageSink& sink, const QDate& toda
     }
     const bool loaded = loadCampaign(s, sink, today);
     state.PendingCampaignLoad = false;
+    state.CampaignLoaded = true;
+    // An import concerned the campaign that was in memory before.
+    state.ImportPending = false;
     return loaded;
 }
 

@@ -7,6 +7,42 @@
 
 namespace trondavel {
 
+bool entryNeedsLoadedCampaign(const QString& entryName) {
+    // The objectNames of the menu entries (and other openers) whose windows and
+    // commands only touch the athlete, the settings, the help and the files.
+    static const QStringList free = {
+        QStringLiteral("MenúArchivoNuevo"),     QStringLiteral("MenúArchivoAbrir"),
+        QStringLiteral("MenúArchivoGuardar"),   QStringLiteral("MenúNuevaCampaña"),
+        QStringLiteral("MenúCopiaSeguridad"),   QStringLiteral("MenúSalirSinGuardar"),
+        QStringLiteral("MenúSalirGuardar"),     QStringLiteral("MenúConfiguración"),
+        QStringLiteral("MenúCircuitos"),        QStringLiteral("MenúRecorridos"),
+        QStringLiteral("MenúInsertarImagen"),   QStringLiteral("MenúQuitarImagen"),
+        QStringLiteral("MenúRutaFicheros"),     QStringLiteral("MenúDatosAtleta"),
+        QStringLiteral("MenúMisMarcas"),        QStringLiteral("MenúSugerencias"),
+        QStringLiteral("MenúContenido"),        QStringLiteral("MenúAyudaLínea"),
+        QStringLiteral("MenúAsistente"),        QStringLiteral("MenúAcercaDe"),
+        QStringLiteral("MenúWebPrograma"),      QStringLiteral("MenúComprobarActualizaciones"),
+        QStringLiteral("MenúActualizarAhora"),  QStringLiteral("MenúCálculoRitmos"),
+        QStringLiteral("SugerenciasEntrenamientos"), QStringLiteral("SugerenciasTest"),
+        QStringLiteral("VerRecorridos"),        QStringLiteral("VerCircuitos"),
+    };
+    if (free.contains(entryName)) return false;
+    // The help pages of every topic ("AyudaTema<n>").
+    static const QString helpTopic = QStringLiteral("AyudaTema");
+    if (entryName.startsWith(helpTopic) && entryName.size() > helpTopic.size()) {
+        bool number = false;
+        entryName.mid(helpTopic.size()).toInt(&number);
+        if (number) return false;
+    }
+    return true;
+}
+
+bool campaignReady(const ShellState& state) { return state.CampaignLoaded && !state.PendingCampaignLoad; }
+
+bool entryUsable(const QString& entryName, const ShellState& state) {
+    return campaignReady(state) || !entryNeedsLoadedCampaign(entryName);
+}
+
 QString mainWindowCaption(const Stores& stores) {
     return QStringLiteral("    Fichero:  ") + athleteBaseName(stores.settings.AthleteFileName) +
            QStringLiteral("      Nombre:   ") + stores.athlete.FirstName + QLatin1Char(' ') + stores.athlete.Surnames;

@@ -6,8 +6,21 @@
 #include <array>
 
 #include "model/model.h"
+#include "shell/shell_state.h"
 
 namespace trondavel {
+
+// Whether the window or command behind a menu entry (named by the objectName of
+// the entry, as registered in the window registry) shows or changes the open
+// campaign. Such entries stay disabled until the campaign has been loaded, so that
+// nothing is shown or written into a campaign that the load then replaces. Only
+// entries about the athlete, the settings, help and the files themselves are free;
+// every other entry, also one that is not known here, waits for the campaign.
+bool entryNeedsLoadedCampaign(const QString& entryName);
+// The open campaign has been loaded and no other one is waiting to be.
+bool campaignReady(const ShellState& state);
+// Whether an entry for which a window registered may be used now.
+bool entryUsable(const QString& entryName, const ShellState& state);
 
 // "    Fichero:  <base>      Nombre:   <first name> <surnames>".
 QString mainWindowCaption(const Stores& stores);

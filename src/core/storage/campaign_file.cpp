@@ -225,20 +225,39 @@ bool loadCampaign(Stores& stores, MessageSink& sink, const QDate& today) {
         stores.campaign.CurrentWeek = static_cast<byte_t>(mw.week);
         return false;
     }
-    stores.campaign = decodeCampaign(readWholeFile(path).value_or(QByteArray()),
-                                     stampHasNotes(stores.settings.CampaignStamp));
+    const bool withNotes = stampHasNotes(stores.settings.CampaignStamp);
+    if (!readStoreFile(stores, path, kMaxCampaignFileBytes, sink,
+                       [&](const QByteArray& data) { stores.campaign = decodeCampaign(data, withNotes); })) {
+        // The campaign stays as the caller left it (cleared), on today's week.
+        const MesocycleWeek mw = mesocycleWeekForDate(today);
+        stores.campaign.CurrentMesocycle = static_cast<byte_t>(mw.mesocycle);
+        stores.campaign.CurrentWeek = static_cast<byte_t>(mw.week);
+        return false;
+    }
     return true;
 }
 
-bool saveCampaign(Stores& stores, MessageSink& sink) {
-    if (!stores.CampaignModified) return true;
+bool writeCampaignFile(Stores& stores, MessageSink& sink, QString* why) {
+    const QString path = campaignFilePath(stores);
+    if (path.isEmpty()) {
+        if (why) *why = QStringLiteral("El nombre de la campaña no puede formar un nombre de fichero.");
+        return false;
+    }
     if (stores.settings.CampaignStamp != kFormatVersion) {
         stores.settings.CampaignStamp = kFormatVersion;
         stores.SettingsModified = true;
         saveSettings(stores, sink);
     }
-    const QString path = campaignFilePath(stores);
-    if (path.isEmpty() || !saveWholeFile(path, encodeCampaign(stores.campaign))) {
+    return saveWholeFile(path, encodeCampaign(stores.campaign), why);
+}
+
+bool saveCampaign(Stores& stores, MessageSink& sink) {
+    if (!stores.CampaignModified) return true;
+    if (isUnreadable(stores, campaignFilePath(stores))) {
+        sink.message(MessageIcon::Error, QStringLiteral("Trondavel"), unreadFileSaveText(campaignFilePath(stores)));
+        return false;
+    }
+    if (!writeCampaignFile(stores, sink, nullptr)) {
         sink.message(MessageIcon::Error, QStringLiteral("Trondavel"),
                      saveFailureText(QStringLiteral("fichero de campaña de la aplicación")));
         return false;
@@ -342,9 +361,9 @@ bool exportSide(Stores& stores, PlanSide side, const QString& path, MessageSink&
 
 ImportResult importSide(Stores& stores, PlanSide side, const QString& path, int row, MessageSink& sink,
                         const std::function<void(int)>& progress) {
-    const auto data = readWholeFile(path);
-    if (!data) return ImportResult::CannotOpen;
-    BinaryReader r(*data);
+    const ReadResult read = readFile(path, kMaxExchangeFileBytes);
+    if (!read.ok()) return ImportResult::CannotOpen;
+    BinaryReader r(read.data);
     const byte_t fileSide = r.getByte();
     if (side == PlanSide::Programmed && fileSide == 2) {
         sink.message(MessageIcon::Information, QStringLiteral("Aviso de Trondavel"),
@@ -409,7 +428,12 @@ Tips loadTips(const QString& programFolder, MessageSink& sink) {
                                     "de su programa o pídelo al distribuidor de su producto"));
         return {};
     }
-    return decodeTips(readWholeFile(path).value_or(QByteArray()));
+    const ReadResult read = readFile(path, kMaxTipsFileBytes);
+    if (!read.ok()) {
+        sink.message(MessageIcon::Warning, QStringLiteral("¡Aviso de este programa!"), QStringLiteral("No se ha podido leer el fichero (Sugerencias.dat):\n") + readFailureReason(read));
+        return {};
+    }
+    return decodeTips(read.data);
 }
 
 }  // namespace trondavel

@@ -12,8 +12,37 @@
 
 #include "model/messages.h"
 #include "model/model.h"
+#include "storage/file_io.h"
 
 namespace trondavel {
+
+// ------------------------------------------------------------ sizes
+
+// The largest file of each kind that is read. Each is far above what years of real
+// use make, so that only a file that cannot be one of its kind (a disk image, a
+// video, a file run wild) is refused, before it costs memory and time:
+// - campaign: an empty season is 24 366 bytes; a season with all 7 280 slots of
+//   both sides filled, each unit with a 500-character note, is about 10 MB;
+// - exchange: one side of such a season, about 5 MB;
+// - athlete: 255 routes, 255 circuits and 255 campaigns with long texts, about 3 MB;
+// - settings: under 1 KB; tips: the shipped file, well under 1 MB.
+inline constexpr qint64 kMaxCampaignFileBytes = qint64(64) << 20;
+inline constexpr qint64 kMaxExchangeFileBytes = qint64(32) << 20;
+inline constexpr qint64 kMaxAthleteFileBytes = qint64(16) << 20;
+inline constexpr qint64 kMaxSettingsFileBytes = qint64(1) << 20;
+inline constexpr qint64 kMaxTipsFileBytes = qint64(4) << 20;
+
+// The message after a file that is there could not be read.
+QString readFailureText(const QString& path, const ReadResult& result);
+// The message of a save refused because the file could not be read.
+QString unreadFileSaveText(const QString& path);
+// Whether the file is one that could not be read (see Stores::UnreadableFiles).
+bool isUnreadable(const Stores& stores, const QString& path);
+// Reads a store's file of at most `limit` bytes and decodes it. A failure (also a
+// lack of memory while decoding) is reported and the file is remembered as
+// unreadable; a good read forgets that again.
+bool readStoreFile(Stores& stores, const QString& path, qint64 limit, MessageSink& sink,
+                   const std::function<void(const QByteArray&)>& decode);
 
 // ------------------------------------------------------------ settings
 QByteArray encodeSettings(const Settings& settings);
@@ -25,6 +54,9 @@ void setFactorySettings(Settings& settings, const QString& programFolder);
 // Factory settings and the athlete's body defaults, marked changed and written.
 void applyFactorySettings(Stores& stores, MessageSink& sink);
 // Reads "Datos.dat"; a missing file gives the factory settings (which are written).
+// A file that cannot be read is reported and left alone: the factory settings are
+// used in memory and never written over it. Stored folders that lost characters the
+// file cannot hold are found again (resolveStoredPath).
 void loadSettings(Stores& stores, MessageSink& sink);
 // Writes the settings when marked changed; false after a failure (already reported).
 bool saveSettings(Stores& stores, MessageSink& sink);
@@ -34,7 +66,9 @@ QByteArray encodeAthlete(const Athlete& athlete);
 Athlete decodeAthlete(const QByteArray& data);
 QString athleteFilePath(const Stores& stores);
 // Reads the athlete file named in the settings. A missing file warns and applies
-// the factory settings; returns false then (the start goes on as a first start).
+// the factory settings, keeping the format stamps that the files already on disk
+// were written with; returns false then (the start goes on as a first start). A
+// file that cannot be read is reported, and the athlete stays as it was.
 bool loadAthlete(Stores& stores, MessageSink& sink);
 bool saveAthlete(Stores& stores, MessageSink& sink);
 
@@ -45,9 +79,13 @@ Campaign decodeCampaign(const QByteArray& data, bool withNotes);
 // Full path of the open campaign's file; empty when the names cannot form a safe path.
 QString campaignFilePath(const Stores& stores);
 // Reads the open campaign into a cleared campaign. A missing file warns and sets the
-// current mesocycle and week from today's date; returns false then.
+// current mesocycle and week from today's date; returns false then. So does a file
+// that cannot be read, with its own message.
 bool loadCampaign(Stores& stores, MessageSink& sink, const QDate& today);
 bool saveCampaign(Stores& stores, MessageSink& sink);
+// Writes the open campaign's file (raising the campaign stamp first) without
+// reporting its own failure; `why` gets the reason. saveCampaign reports it.
+bool writeCampaignFile(Stores& stores, MessageSink& sink, QString* why);
 
 // ------------------------------------------------------------ exchange
 // One side of a campaign plan, as carried by an exchange file.

@@ -1,3 +1,7 @@
+#include <QDir>
+#include <QFileInfo>
+#include <new>
+
 #include "model/timevalue.h"
 #include "storage/binary.h"
 #include "storage/file_io.h"
@@ -14,11 +18,73 @@ QString saveFailureText(const QString& fileWords) {
         .arg(fileWords);
 }
 
+QString readFailureText(const QString& path, const ReadResult& result) {
+    return QStringLiteral("No se ha podido leer el fichero\n") + QDir::toNativeSeparators(path) + QLatin1Char('\n') +
+           readFailureReason(result) +
+           QStringLiteral("\nPara no perder sus datos, el programa no escribirá en este fichero mientras no se "
+                          "pueda leer.");
+}
+
+QString unreadFileSaveText(const QString& path) {
+    return QStringLiteral("No se guardan los cambios en el fichero\n") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\nporque no se pudo leer: los datos que contiene se perderían.");
+}
+
 namespace {
+
+QString fileKey(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
 void reportSaveFailure(MessageSink& sink, const QString& words) {
     sink.message(MessageIcon::Error, QStringLiteral("Trondavel"), saveFailureText(words));
 }
+
+// True (with the message) when the file must not be written.
+bool refuseUnreadable(const Stores& stores, const QString& path, MessageSink& sink) {
+    if (!isUnreadable(stores, path)) return false;
+    sink.message(MessageIcon::Error, QStringLiteral("Trondavel"), unreadFileSaveText(path));
+    return true;
+}
+
+void setFactoryBody(Athlete& a) {
+    a.Age = 30;
+    a.MaxHeartRate = 190;
+    a.RestHeartRate = 55;
+    a.Weight = 70;
+    a.Height = 175;
+    a.Sex = 1;
+}
+
 }  // namespace
+
+bool isUnreadable(const Stores& stores, const QString& path) {
+    return !path.isEmpty() && stores.UnreadableFiles.contains(fileKey(path));
+}
+
+namespace {
+void noteRead(Stores& stores, const QString& path, const ReadResult& result) {
+    const QString key = fileKey(path);
+    if (result.ok())
+        stores.UnreadableFiles.removeAll(key);
+    else if (!stores.UnreadableFiles.contains(key))
+        stores.UnreadableFiles.append(key);
+}
+}  // namespace
+
+bool readStoreFile(Stores& stores, const QString& path, qint64 limit, MessageSink& sink,
+                   const std::function<void(const QByteArray&)>& decode) {
+    ReadResult r = readFile(path, limit);
+    if (r.ok()) {
+        try {
+            decode(r.data);
+        } catch (const std::bad_alloc&) {
+            r.status = ReadStatus::OutOfMemory;
+            r.data = QByteArray();
+        }
+    }
+    noteRead(stores, path, r);
+    if (!r.ok()) sink.message(MessageIcon::Error, kWarningTitle, readFailureText(path, r));
+    return r.ok();
+}
 
 QByteArray encodeSettings(const Settings& s) {
     BinaryWriter w;
@@ -113,13 +179,7 @@ void setFactorySettings(Settings& s, const QString& programFolder) {
 
 void applyFactorySettings(Stores& stores, MessageSink& sink) {
     setFactorySettings(stores.settings, stores.ProgramFolder);
-    Athlete& a = stores.athlete;
-    a.Age = 30;
-    a.MaxHeartRate = 190;
-    a.RestHeartRate = 55;
-    a.Weight = 70;
-    a.Height = 175;
-    a.Sex = 1;
+    setFactoryBody(stores.athlete);
     stores.SettingsModified = true;
     saveSettings(stores, sink);
 }
@@ -130,11 +190,25 @@ void loadSettings(Stores& stores, MessageSink& sink) {
         applyFactorySettings(stores, sink);
         return;
     }
-    stores.settings = decodeSettings(readWholeFile(path).value_or(QByteArray()));
+    Settings read;
+    if (!readStoreFile(stores, path, kMaxSettingsFileBytes, sink,
+                       [&](const QByteArray& data) { read = decodeSettings(data); })) {
+        // The program goes on with the factory values, which are never written over
+        // the file that could not be read.
+        setFactorySettings(stores.settings, stores.ProgramFolder);
+        setFactoryBody(stores.athlete);
+        return;
+    }
+    // Folders whose names lost characters in the file are found again; the folder
+    // the program runs in wins.
+    read.DataFolder = resolveStoredPath(read.DataFolder, stores.ProgramFolder);
+    read.BackgroundImage = resolveStoredPath(read.BackgroundImage, stores.ProgramFolder);
+    stores.settings = std::move(read);
 }
 
 bool saveSettings(Stores& stores, MessageSink& sink) {
     if (!stores.SettingsModified) return true;
+    if (refuseUnreadable(stores, settingsFilePath(stores), sink)) return false;
     if (stores.settings.SettingsStamp != kFormatVersion) stores.settings.SettingsStamp = kFormatVersion;
     if (!saveWholeFile(settingsFilePath(stores), encodeSettings(stores.settings))) {
         reportSaveFailure(sink, QStringLiteral("fichero datos de la aplicación"));
@@ -256,15 +330,27 @@ bool loadAthlete(Stores& stores, MessageSink& sink) {
         sink.message(MessageIcon::Warning, kWarningTitle,
                      QStringLiteral("No se encuentra el fichero de la aplicación *.Prg\n"
                                     ". Este fichero debe estar en la carpeta del programa"));
-        applyFactorySettings(stores, sink);
+        // The athlete and campaign files already on disk were written with these
+        // stamps; a start that finds them again must read them as they are.
+        const Settings before = stores.settings;
+        setFactorySettings(stores.settings, stores.ProgramFolder);
+        stores.settings.AthleteStamp = before.AthleteStamp;
+        stores.settings.CampaignStamp = before.CampaignStamp;
+        stores.settings.ProgrammedExchangeStamp = before.ProgrammedExchangeStamp;
+        stores.settings.RealizedExchangeStamp = before.RealizedExchangeStamp;
+        setFactoryBody(stores.athlete);
+        stores.SettingsModified = true;
+        saveSettings(stores, sink);
         return false;
     }
-    stores.athlete = decodeAthlete(readWholeFile(path).value_or(QByteArray()));
-    return true;
+    return readStoreFile(stores, path, kMaxAthleteFileBytes, sink,
+                         [&](const QByteArray& data) { stores.athlete = decodeAthlete(data); });
 }
 
 bool saveAthlete(Stores& stores, MessageSink& sink) {
     if (!stores.AthleteModified) return true;
+    if (isSafeFileNamePart(stores.settings.AthleteFileName) && refuseUnreadable(stores, athleteFilePath(stores), sink))
+        return false;
     if (stores.settings.AthleteStamp != kFormatVersion) {
         stores.settings.AthleteStamp = kFormatVersion;
         stores.SettingsModified = true;

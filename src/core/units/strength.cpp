@@ -6,6 +6,7 @@
 #include "physiology/paces.h"
 #include "physiology/progressive_test.h"
 #include "storage/binary.h"
+#include "storage/file_io.h"
 
 namespace trondavel {
 
@@ -176,6 +177,12 @@ Outcome checkNewCircuit(const QString& name, const QString& description, const Q
     Outcome out;
     if (name.isEmpty()) {
         out.error(QStringLiteral("Debe asignar un nombre para el circuito de ejercicios"));
+        out.focus = QStringLiteral("TextNombre");
+    } else if (const QString lost = charactersFilesCannotStore(name); !lost.isEmpty()) {
+        // Stored as '?', the circuit would no longer match the units that name it.
+        out.error(QStringLiteral("El nombre del circuito tiene caracteres que los ficheros del programa no pueden "
+                                 "guardar: ") +
+                  lost + QStringLiteral("\nUse solo letras, números y signos del alfabeto occidental."));
         out.focus = QStringLiteral("TextNombre");
     } else if (description.isEmpty()) {
         out.error(QStringLiteral("El programa no detecta una descripción del circuito"));
