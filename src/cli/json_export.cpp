@@ -1,387 +1,264 @@
 #include "json_export.h"
 
+#include <nlohmann/json.hpp>
+
+#include <charconv>
 #include <cmath>
-#include <concepts>
-#include <utility>
-#include <vector>
+#include <cstring>
 
 #include "storage/binary.h"
-#include "storage/unit_codec.h"
+#include "storage/layout_codec.h"
 
 namespace trondavel::cli {
 
+// ------------------------------------------------------------ the text
+
+void JsonStream::newLine(std::size_t depth) {
+    buf_ += '\n';
+    buf_.append(2 * depth, ' ');
+}
+
+void JsonStream::beforeValue() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (levels_.empty()) return;
+    Level& level = levels_.back();
+    if (!level.empty) buf_ += ',';
+    level.empty = false;
+    newLine(levels_.size());
+}
+
+void JsonStream::key(std::string_view name) {
+    beforeValue();
+    buf_ += '"';
+    buf_.append(name);  // keys are field names: letters and digits
+    buf_ += "\": ";
+    afterKey_ = true;
+}
+
+void JsonStream::open(char bracket, bool object) {
+    beforeValue();
+    buf_ += bracket;
+    levels_.push_back({object, true});
+}
+
+void JsonStream::close(char bracket) {
+    const bool empty = levels_.back().empty;
+    levels_.pop_back();
+    if (!empty) newLine(levels_.size());
+    buf_ += bracket;
+    flushIfFull();
+}
+
+void JsonStream::integer(long long v) {
+    beforeValue();
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    buf_.append(digits, end);
+}
+
+void JsonStream::real(double v) {
+    beforeValue();
+    if (!std::isfinite(v)) {
+        buf_ += "null";
+        return;
+    }
+    // The shortest digits that read back to the same double, laid out as the JSON
+    // library lays them out ("13.0", "1e-05").
+    char digits[64];
+    const char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, v);
+    buf_.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+void JsonStream::text(const QString& v) {
+    beforeValue();
+    buf_ += '"';
+    const char16_t* s = reinterpret_cast<const char16_t*>(v.constData());
+    const qsizetype n = v.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = s[i];
+        if (c >= 0x20 && c < 0x80) {
+            if (c == '"' || c == '\\') buf_ += '\\';
+            buf_ += static_cast<char>(c);
+            continue;
+        }
+        if (c < 0x20) {
+            static const char* const kShort[] = {"b", "t", "n", nullptr, "f", "r"};
+            if (c >= 0x08 && c <= 0x0D && kShort[c - 0x08]) {
+                buf_ += '\\';
+                buf_ += kShort[c - 0x08];
+            } else {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                buf_ += escaped;
+            }
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF)
+            c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
+        else if (c >= 0xD800 && c <= 0xDFFF)
+            c = 0xFFFD;  // a lone surrogate is no character
+        if (c < 0x800) {
+            buf_ += static_cast<char>(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            buf_ += static_cast<char>(0xE0 | (c >> 12));
+            buf_ += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            buf_ += static_cast<char>(0xF0 | (c >> 18));
+            buf_ += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            buf_ += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        buf_ += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    buf_ += '"';
+    flushIfFull();
+}
+
+void JsonStream::flush() {
+    if (!buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), out_) != buf_.size()) failed_ = true;
+    buf_.clear();
+}
+
+bool JsonStream::finish() {
+    buf_ += '\n';
+    flush();
+    if (std::fflush(out_) != 0 || std::ferror(out_)) failed_ = true;
+    return !failed_;
+}
+
+// ------------------------------------------------------------ the records
+
 namespace {
 
-// ------------------------------------------------------------ values
-//
-// value(x) turns one field into JSON. Every overload is declared before the
-// templates below so that they find each other.
+using layout::Column;
+using layout::Count;
+using layout::ListEntry;
+using layout::Part;
 
-Json value(std::integral auto v) { return v; }
-Json value(double v) { return std::isfinite(v) ? Json(v) : Json(nullptr); }
-Json value(float v) { return value(static_cast<double>(v)); }
-Json value(const QString& text) { return text.toStdString(); }
-Json value(const QStringList& texts);
-Json value(const YearAndTime& entry);
-Json value(const Route& route);
-Json value(const CampaignSummary& summary);
-Json value(const StrengthCircuit& circuit);
-Json value(const Competition& competition);
-Json value(const ProgressiveTest& test);
-Json value(const Macrocycle& macrocycle);
+// Walks a record description and writes each field as "name": value.
+class JsonVisitor {
+public:
+    JsonVisitor(JsonStream& out, PlanSide side) : out_(out), side_(side) {}
+    PlanSide side() const { return side_; }
 
-template <class T, std::size_t N>
-Json value(const Table1<T, N>& table) {
-    Json array = Json::array();
-    for (const T& item : table.items) array.push_back(value(item));
-    return array;
-}
-
-template <class T>
-Json value(const std::vector<T>& list) {
-    Json array = Json::array();
-    for (const T& item : list) array.push_back(value(item));
-    return array;
-}
-
-Json value(const QStringList& texts) {
-    Json array = Json::array();
-    for (const QString& text : texts) array.push_back(value(text));
-    return array;
-}
-
-// A fixed text is one byte per character in the Windows-1252 code page.
-Json fixedText(const QByteArray& bytes) {
-    QString text;
-    for (const char c : bytes) text.append(fromCp1252(static_cast<std::uint8_t>(c)));
-    return value(text);
-}
-
-const char* sideName(PlanSide side) { return side == PlanSide::Realized ? "Realized" : "Programmed"; }
-
-// The key of a field is its member name: FIELD(Km) stores value(r.Km) as "Km".
-#define FIELD(name) j[#name] = value(r.name)
-
-// ------------------------------------------------------------ records
-
-Json value(const YearAndTime& r) {
-    Json j;
-    FIELD(Year);
-    FIELD(Time);
-    return j;
-}
-
-Json value(const Route& r) {
-    Json j;
-    FIELD(LengthMetres);
-    FIELD(Name);
-    FIELD(Description);
-    return j;
-}
-
-Json value(const CampaignSummary& r) {
-    Json j;
-    FIELD(Name);
-    FIELD(ProgrammedKm);
-    FIELD(RealizedKm);
-    FIELD(ProgrammedTrimps);
-    FIELD(RealizedTrimps);
-    FIELD(ProgrammedTime);
-    FIELD(RealizedTime);
-    FIELD(AverageProgressIndex);
-    return j;
-}
-
-Json value(const StrengthCircuit& r) {
-    Json j;
-    FIELD(Name);
-    FIELD(Description);
-    FIELD(MinutesText);
-    return j;
-}
-
-Json value(const Competition& r) {
-    Json j;
-    FIELD(CompetitionDate);
-    FIELD(CompetitionName);
-    FIELD(Place);
-    FIELD(CircuitDescription);
-    FIELD(Difficulty);
-    FIELD(DistanceMetres);
-    FIELD(TimeText);
-    FIELD(AverageHeartRate);
-    FIELD(PacePerKm);
-    FIELD(MinutesPerKm);
-    FIELD(ProgressIndex);
-    FIELD(OverallPosition);
-    FIELD(CategoryPosition);
-    FIELD(Trophy);
-    FIELD(Remarks);
-    FIELD(PhotoPath);
-    return j;
-}
-
-Json value(const ProgressiveTest& r) {
-    Json j;
-    FIELD(LevelPercent);
-    FIELD(StartPaceText);
-    FIELD(StepSeconds);
-    FIELD(TestDate);
-    FIELD(StageHeartRate);
-    FIELD(LevelPace);
-    return j;
-}
-
-Json value(const Macrocycle& r) {
-    Json j;
-    FIELD(Name);
-    FIELD(FirstMesocycle);
-    FIELD(LastMesocycle);
-    FIELD(MesocycleCount);
-    return j;
-}
-
-// ------------------------------------------------------------ units
-
-Json unit(const ContinuousRunUnit& r, PlanSide side) {
-    Json j;
-    FIELD(Position);
-    FIELD(Duration);
-    FIELD(Km);
-    FIELD(Level);
-    FIELD(TypeCode);
-    if (side == PlanSide::Realized) {
-        FIELD(RouteIndex);
-        FIELD(AverageHeartRate);
-        FIELD(ProgressChartFlag);
+    template <class T>
+    void field(const char* name, const T& value) {
+        out_.key(name);
+        element(value);
     }
-    FIELD(Trimps);
-    FIELD(EntryMode);
-    FIELD(Note);
-    return j;
-}
-
-Json unit(const IntervalRunUnit& r, PlanSide) {
-    Json j;
-    FIELD(RepDistanceMetres);
-    FIELD(RepTimeText);
-    FIELD(RecoveryText);
-    FIELD(Repetitions);
-    FIELD(Series);
-    FIELD(SeriesRecoveryText);
-    FIELD(TypeCode);
-    FIELD(Level);
-    FIELD(Position);
-    FIELD(ActiveRecoveryKm);
-    FIELD(ActiveRecovery);
-    FIELD(Trimps);
-    FIELD(Note);
-    return j;
-}
-
-Json unit(const FartlekUnit& r, PlanSide) {
-    Json j;
-    FIELD(FastTime);
-    FIELD(SlowTime);
-    FIELD(Repetitions);
-    FIELD(Position);
-    FIELD(FastKm);
-    FIELD(SlowKm);
-    FIELD(FastLevel);
-    FIELD(TypeCode);
-    FIELD(Trimps);
-    FIELD(Note);
-    return j;
-}
-
-Json unit(const ProgressiveRunUnit& r, PlanSide) {
-    Json j;
-    FIELD(StageTime);
-    FIELD(StageKm);
-    FIELD(StageLevel);
-    FIELD(TypeCode);
-    FIELD(Position);
-    FIELD(Trimps);
-    FIELD(Note);
-    return j;
-}
-
-Json unit(const ModularIntervalUnit& r, PlanSide) {
-    Json j;
-    FIELD(DistanceKm);
-    FIELD(EffortTime);
-    FIELD(RecoveryTime);
-    FIELD(Series);
-    FIELD(TypeCode);
-    FIELD(SeriesRecoveryTime);
-    FIELD(BlockLevel);
-    FIELD(Position);
-    FIELD(TotalKm);
-    FIELD(Trimps);
-    FIELD(Note);
-    return j;
-}
-
-Json unit(const HillIntervalUnit& r, PlanSide) {
-    Json j;
-    FIELD(TotalMinutes);
-    FIELD(EffortTimeText);
-    FIELD(RecoveryText);
-    FIELD(Repetitions);
-    FIELD(Series);
-    FIELD(SeriesRecoveryText);
-    FIELD(TypeCode);
-    FIELD(Level);
-    FIELD(Position);
-    FIELD(Trimps);
-    FIELD(Note);
-    return j;
-}
-
-Json unit(const StrengthCircuitUnit& r, PlanSide) {
-    Json j;
-    FIELD(TotalMinutes);
-    FIELD(CircuitName);
-    FIELD(Level);
-    FIELD(TypeCode);
-    FIELD(Position);
-    FIELD(Repetitions);
-    FIELD(Trimps);
-    FIELD(Note);
-    return j;
-}
-
-// ------------------------------------------------------------ plan sides
-
-using SidePlan = std::pair<PlanSide, const ExchangeSide*>;
-
-// The seven unit lists of each side, keyed by training type and then by side.
-Json unitLists(const std::vector<SidePlan>& sides) {
-    Json lists;
-    for (const auto& [side, plan] : sides) {
-        int type = 0;
-        codec::forEachList(plan->units, [&](const auto& list) {
-            Json records = Json::array();
-            for (const auto& u : list) records.push_back(unit(u, side));
-            lists[defaultTrainingTypeNames().at(type++).toStdString()][sideName(side)] = std::move(records);
-        });
+    // A fixed text is one byte per character in the Windows-1252 code page.
+    void fixedText(const char* name, const QByteArray& bytes, int) {
+        QString text;
+        for (const char c : bytes) text.append(fromCp1252(static_cast<std::uint8_t>(c)));
+        out_.key(name);
+        out_.text(text);
     }
-    return lists;
-}
+    void laterNote(const char* name, const QString& text) { field(name, text); }
+    void emptyField(const char* name, const QString& text) { field(name, text); }
+    void count(const char* name, byte_t value, int) { field(name, value); }
+    template <class L>
+    void list(const char* name, const L& list, Count, std::initializer_list<Part> = {}) {
+        out_.key(name);
+        array(list);
+    }
+    template <class... L>
+    void lists(const char* group, Count, const ListEntry<L>&... entries) {
+        if (group) {
+            out_.key(group);
+            out_.beginObject();
+        }
+        (sideList(entries), ...);
+        if (group) out_.endObject();
+    }
+    // Each column whole, those of one name together: an array, or an object of
+    // one array per side.
+    template <class... S>
+    void rows(int n, const Column<S>&... columns) {
+        const std::array<const char*, sizeof...(S)> names{columns.name...};
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            bool seen = false;
+            for (std::size_t j = 0; j < k; ++j) seen = seen || std::strcmp(names[j], names[k]) == 0;
+            if (seen) continue;
+            out_.key(names[k]);
+            bool sided = false;
+            std::size_t j = 0;
+            ((sided = sided || (j++ == k && columns.side.has_value())), ...);
+            if (sided) out_.beginObject();
+            j = 0;
+            (columnIfNamed(columns, names[k], sided, n, j++), ...);
+            if (sided) out_.endObject();
+        }
+    }
+    template <class T, std::size_t N>
+    void table(const char* name, const Table1<T, N>& records, int, std::initializer_list<Part>) {
+        out_.key(name);
+        array(records);
+    }
+    void beginGroup(const char* name) {
+        out_.key(name);
+        out_.beginObject();
+    }
+    void endGroup() { out_.endObject(); }
 
-// Unit lists, slot texts, totals and week notes of the sides, in file order.
-void addPlan(Json& j, const std::vector<SidePlan>& sides) {
-    j["UnitLists"] = unitLists(sides);
-    const auto table = [&](const char* key, const auto member) {
-        Json& perSide = j[key];
-        for (const auto& [side, plan] : sides) perSide[sideName(side)] = value(plan->*member);
-    };
-    table("SlotText", &ExchangeSide::SlotText);
-    table("SessionKm", &ExchangeSide::SessionKm);
-    table("SessionTrimps", &ExchangeSide::SessionTrimps);
-    table("WeekKm", &ExchangeSide::WeekKm);
-    table("WeekTrimps", &ExchangeSide::WeekTrimps);
-    table("WeekNote", &ExchangeSide::WeekNote);
-    table("MesocycleKm", &ExchangeSide::MesocycleKm);
-    table("MesocycleTrimps", &ExchangeSide::MesocycleTrimps);
+    template <class T>
+    void element(const T& v) {
+        if constexpr (std::is_integral_v<T>)
+            out_.integer(v);
+        else if constexpr (std::is_floating_point_v<T>)
+            out_.real(static_cast<double>(v));
+        else if constexpr (std::is_same_v<T, QString>)
+            out_.text(v);
+        else if constexpr (layout::IsTable<T>::value)
+            array(v);
+        else {
+            out_.beginObject();
+            layout::describe(*this, v);
+            out_.endObject();
+        }
+    }
+
+private:
+    template <class L>
+    void array(const L& list) {
+        out_.beginArray();
+        const int n = layout::countOf(list);
+        for (int i = 0; i < n; ++i) element(layout::item(list, i));
+        out_.endArray();
+    }
+    template <class L>
+    void sideList(const ListEntry<L>& e) {
+        const PlanSide before = std::exchange(side_, e.side);
+        out_.key(e.name);
+        array(e.list);
+        side_ = before;
+    }
+    template <class S>
+    void columnIfNamed(const Column<S>& c, const char* name, bool sided, int n, std::size_t) {
+        if (std::strcmp(c.name, name) != 0) return;
+        if (sided) out_.key(layout::sideName(c.side.value_or(PlanSide::Programmed)));
+        out_.beginArray();
+        for (int i = 0; i < n; ++i) element(layout::at(c.values, i));
+        out_.endArray();
+    }
+
+    JsonStream& out_;
+    PlanSide side_;
+};
+
+template <class R>
+void writeRecord(JsonStream& out, const R& record, PlanSide side) {
+    JsonVisitor v(out, side);
+    v.element(record);
 }
 
 }  // namespace
 
-// ------------------------------------------------------------ files
-
-Json toJson(const Settings& r) {
-    Json j;
-    FIELD(SkipCover);
-    FIELD(SettingsStamp);
-    FIELD(AthleteStamp);
-    FIELD(CampaignStamp);
-    FIELD(ProgrammedExchangeStamp);
-    FIELD(RealizedExchangeStamp);
-    FIELD(AthleteFileName);
-    FIELD(DataFolder);
-    FIELD(BackgroundImage);
-    FIELD(TrainingTypeNames);
-    FIELD(LevelName);
-    FIELD(LevelPace);
-    FIELD(LevelHeartRate);
-    FIELD(FirstStartDone);
-    FIELD(Reserved1);
-    FIELD(Reserved2);
-    FIELD(Reserved3);
-    FIELD(Reserved4);
-    j["Reserved5"] = fixedText(r.Reserved5);
-    FIELD(Reserved6);
-    FIELD(ReferenceRecord);
-    FIELD(Reserved7);
-    return j;
-}
-
-Json toJson(const Athlete& r) {
-    Json j;
-    FIELD(ProtectProgrammed);
-    FIELD(ProtectRealized);
-    FIELD(PersonalBest);
-    j["Routes"] = value(r.routes);
-    j["Campaigns"] = value(r.campaigns);
-    FIELD(FirstName);
-    FIELD(Surnames);
-    FIELD(Address);
-    FIELD(PostalCode);
-    FIELD(Town);
-    FIELD(Province);
-    FIELD(Country);
-    FIELD(ReservedText);
-    FIELD(Phone);
-    FIELD(Email);
-    FIELD(Club);
-    FIELD(MemberNumber);
-    FIELD(JoinDateText);
-    FIELD(ClubPhones);
-    FIELD(ClubTown);
-    FIELD(PhotoPath);
-    FIELD(ConditionFactor);
-    FIELD(MaxHeartRate);
-    FIELD(RestHeartRate);
-    FIELD(Weight);
-    FIELD(Height);
-    FIELD(Age);
-    FIELD(Sex);
-    j["StrengthCircuits"] = value(r.circuits);
-    FIELD(Reserved);
-    return j;
-}
-
-Json toJson(const Campaign& r) {
-    Json j;
-    FIELD(CurrentMesocycle);
-    FIELD(CurrentWeek);
-    const ExchangeSide programmed = exchangeSideOf(r, PlanSide::Programmed);
-    const ExchangeSide realized = exchangeSideOf(r, PlanSide::Realized);
-    addPlan(j, {{PlanSide::Programmed, &programmed}, {PlanSide::Realized, &realized}});
-    j["Competitions"] = value(r.competitions);
-    FIELD(Vo2Max);
-    FIELD(TestCount);
-    j["Tests"] = value(r.tests);
-    j["Macrocycles"] = value(r.macrocycles);
-    return j;
-}
-
-Json toJson(const ExchangeSide& r) {
-    Json j;
-    FIELD(FileSide);
-    addPlan(j, {{exchangeLayout(r.FileSide), &r}});
-    return j;
-}
-
-Json toJson(const Tips& tips) {
-    Json j;
-    j["MainWindowTips"] = value(tips.mainWindow);
-    j["WeekEditorTips"] = value(tips.weekEditor);
-    j["TestWindowTips"] = value(tips.testWindow);
-    return j;
-}
-
-#undef FIELD
+void writeJson(JsonStream& out, const Settings& s) { writeRecord(out, s, PlanSide::Programmed); }
+void writeJson(JsonStream& out, const Athlete& a) { writeRecord(out, a, PlanSide::Programmed); }
+void writeJson(JsonStream& out, const Campaign& c) { writeRecord(out, c, PlanSide::Programmed); }
+void writeJson(JsonStream& out, const ExchangeSide& x) { writeRecord(out, x, exchangeLayout(x.FileSide)); }
+void writeJson(JsonStream& out, const Tips& t) { writeRecord(out, t, PlanSide::Programmed); }
 
 }  // namespace trondavel::cli

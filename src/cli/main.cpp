@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <charconv>
+#include <cstdio>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -174,10 +175,9 @@ int run(const Options& options) {
     const Content content = decode(options.kind, read.data, options);
 
     if (options.command == QLatin1String("dump")) {
-        const cli::Json json = std::visit([](const auto& c) { return cli::toJson(c); }, content);
-        std::cout << json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        std::cout.flush();
-        return std::cout ? kExitOk : kExitFile;
+        cli::JsonStream out(stdout);
+        std::visit([&](const auto& c) { cli::writeJson(out, c); }, content);
+        return out.finish() ? kExitOk : kExitFile;
     }
 
     const QString& output = options.files.back();

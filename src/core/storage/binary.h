@@ -2,9 +2,16 @@
 // Field primitives of the program's flat binary files: little-endian integers,
 // IEEE reals, a 7-byte fixed text and CodedString (count + one int16 code per
 // character in the Windows-1252 code page).
+//
+// Both directions work on whole buffers: the writer fills one buffer (reserve the
+// final size first and it never grows), the reader takes fields straight out of
+// the file's bytes. A CodedString whose codes are plain Latin-1 (every code but the
+// 32 of 0x80..0x9F, high byte 0) is the text's own UTF-16 in little-endian order,
+// so texts are copied whole and only the rare other codes are converted one by one.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <cstring>
 
 namespace trondavel {
 
@@ -15,31 +22,56 @@ QChar fromCp1252(std::uint8_t code);
 
 class BinaryWriter {
 public:
-    void putByte(std::uint8_t v) { buf_.append(static_cast<char>(v)); }
-    void putInt16(std::int16_t v);
-    void putInt32(std::int32_t v);
-    void putSingle(float v);
-    void putDouble(double v);
+    void putByte(std::uint8_t v) { *room(1) = static_cast<char>(v); }
+    void putInt16(std::int16_t v) { putLittle(v); }
+    void putInt32(std::int32_t v) { putLittle(v); }
+    void putSingle(float v) { putLittle(v); }
+    void putDouble(double v) { putLittle(v); }
     void putFixedText(const QByteArray& bytes, int n);  // padded with spaces / cut to n
     void putCodedString(const QString& text);           // cut to 32767 characters
-    const QByteArray& data() const { return buf_; }
-    void reserve(qsizetype n) { buf_.reserve(n); }
+    // The bytes written so far.
+    QByteArray data() const { return buf_.left(size_); }
+    // The bytes written, handed over; the writer is empty afterwards.
+    QByteArray take();
+    qsizetype size() const { return size_; }
+    // Makes room for n bytes in all, so that writing them allocates nothing more.
+    void reserve(qsizetype n);
 
 private:
-    void putRaw(const void* p, int n) { buf_.append(static_cast<const char*>(p), n); }
-    QByteArray buf_;
+    // Room for n more bytes at the end; the caller fills them.
+    char* room(qsizetype n) {
+        if (buf_.size() - size_ < n) grow(n);
+        char* p = buf_.data() + size_;
+        size_ += n;
+        return p;
+    }
+    void grow(qsizetype n);
+    template <class T>
+    void putLittle(T v) {
+        char* p = room(sizeof(T));
+        std::memcpy(p, &v, sizeof(T));
+#if Q_BYTE_ORDER == Q_BIG_ENDIAN
+        for (std::size_t i = 0; i < sizeof(T) / 2; ++i) std::swap(p[i], p[sizeof(T) - 1 - i]);
+#endif
+    }
+    QByteArray buf_;  // its size is the room reserved; size_ bytes are written
+    qsizetype size_ = 0;
 };
 
 // Reads fields front to back. A read past the end yields 0 / empty and marks the
 // reader failed; it never reads out of bounds and never throws.
 class BinaryReader {
 public:
-    explicit BinaryReader(QByteArray data) : data_(std::move(data)) {}
-    std::uint8_t getByte();
-    std::int16_t getInt16();
-    std::int32_t getInt32();
-    float getSingle();
-    double getDouble();
+    explicit BinaryReader(QByteArray data)
+        : data_(std::move(data)), begin_(data_.constData()), end_(begin_ + data_.size()), at_(begin_) {}
+    BinaryReader(const BinaryReader&) = delete;
+    BinaryReader& operator=(const BinaryReader&) = delete;
+
+    std::uint8_t getByte() { return getLittle<std::uint8_t>(); }
+    std::int16_t getInt16() { return getLittle<std::int16_t>(); }
+    std::int32_t getInt32() { return getLittle<std::int32_t>(); }
+    float getSingle() { return getLittle<float>(); }
+    double getDouble() { return getLittle<double>(); }
     QByteArray getFixedText(int n);
     QString getCodedString();
     // A list count: a count that could not be read, or is negative, gives 0.
@@ -49,13 +81,35 @@ public:
         return c < 0 ? 0 : c;
     }
     bool failed() const { return failed_; }
-    bool atEnd() const { return pos_ >= data_.size(); }
-    qsizetype position() const { return pos_; }
+    bool atEnd() const { return at_ >= end_; }
+    qsizetype position() const { return at_ - begin_; }
+    // Bytes not read yet.
+    qsizetype remaining() const { return end_ - at_; }
 
 private:
-    bool take(void* out, int n);
+    template <class T>
+    T getLittle() {
+        T v;
+        if (end_ - at_ < static_cast<qsizetype>(sizeof(T))) {
+            fail();
+            return T{};
+        }
+        std::memcpy(&v, at_, sizeof(T));
+#if Q_BYTE_ORDER == Q_BIG_ENDIAN
+        auto* b = reinterpret_cast<unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof(T) / 2; ++i) std::swap(b[i], b[sizeof(T) - 1 - i]);
+#endif
+        at_ += sizeof(T);
+        return v;
+    }
+    void fail() {
+        failed_ = true;
+        at_ = end_;
+    }
     QByteArray data_;
-    qsizetype pos_ = 0;
+    const char* begin_;
+    const char* end_;
+    const char* at_;
     bool failed_ = false;
 };
 

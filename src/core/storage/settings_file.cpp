@@ -4,6 +4,7 @@
 
 #include "model/timevalue.h"
 #include "storage/binary.h"
+#include "storage/layout_codec.h"
 #include "storage/file_io.h"
 #include "storage/files.h"
 
@@ -86,71 +87,12 @@ bool readStoreFile(Stores& stores, const QString& path, qint64 limit, MessageSin
     return r.ok();
 }
 
-QByteArray encodeSettings(const Settings& s) {
-    BinaryWriter w;
-    w.putByte(s.SkipCover);
-    w.putSingle(s.SettingsStamp);
-    w.putSingle(s.AthleteStamp);
-    w.putSingle(s.CampaignStamp);
-    w.putSingle(s.ProgrammedExchangeStamp);
-    w.putSingle(s.RealizedExchangeStamp);
-    w.putCodedString(s.AthleteFileName);
-    w.putCodedString(s.DataFolder);
-    w.putCodedString(s.BackgroundImage);
-    const int types = static_cast<int>(std::min<qsizetype>(s.TrainingTypeNames.size(), 255));
-    w.putByte(static_cast<byte_t>(types));
-    for (int i = 0; i < types; ++i) w.putCodedString(s.TrainingTypeNames[i]);
-    for (int i = 1; i <= kLevels; ++i) w.putCodedString(s.LevelName[i]);
-    for (int i = 1; i <= kLevels; ++i) {
-        w.putDouble(s.LevelPace[i]);
-        w.putInt16(s.LevelHeartRate[i]);
-    }
-    w.putByte(s.FirstStartDone);
-    w.putInt16(s.Reserved1);
-    w.putInt32(s.Reserved2);
-    w.putInt32(s.Reserved3);
-    w.putDouble(s.Reserved4);
-    w.putFixedText(s.Reserved5, 7);
-    w.putCodedString(s.Reserved6);
-    for (int i = 1; i <= 10; ++i) {
-        w.putCodedString(s.ReferenceRecord[i].Year);
-        w.putCodedString(s.ReferenceRecord[i].Time);
-    }
-    w.putInt16(s.Reserved7);
-    return w.data();
-}
+QByteArray encodeSettings(const Settings& s) { return layout::encode(s); }
 
 Settings decodeSettings(const QByteArray& data) {
     BinaryReader r(data);
     Settings s;
-    s.SkipCover = r.getByte();
-    s.SettingsStamp = r.getSingle();
-    s.AthleteStamp = r.getSingle();
-    s.CampaignStamp = r.getSingle();
-    s.ProgrammedExchangeStamp = r.getSingle();
-    s.RealizedExchangeStamp = r.getSingle();
-    s.AthleteFileName = r.getCodedString();
-    s.DataFolder = r.getCodedString();
-    s.BackgroundImage = r.getCodedString();
-    const int types = r.getCount8();
-    for (int i = 0; i < types && !r.atEnd(); ++i) s.TrainingTypeNames.append(r.getCodedString());
-    for (int i = 1; i <= kLevels; ++i) s.LevelName[i] = r.getCodedString();
-    for (int i = 1; i <= kLevels; ++i) {
-        s.LevelPace[i] = r.getDouble();
-        s.LevelHeartRate[i] = r.getInt16();
-    }
-    s.FirstStartDone = r.getByte();
-    s.Reserved1 = r.getInt16();
-    s.Reserved2 = r.getInt32();
-    s.Reserved3 = r.getInt32();
-    s.Reserved4 = r.getDouble();
-    s.Reserved5 = r.getFixedText(7);
-    s.Reserved6 = r.getCodedString();
-    for (int i = 1; i <= 10; ++i) {
-        s.ReferenceRecord[i].Year = r.getCodedString();
-        s.ReferenceRecord[i].Time = r.getCodedString();
-    }
-    s.Reserved7 = r.getInt16();
+    layout::decodeFrom(r, s);
     return s;
 }
 
@@ -220,102 +162,12 @@ bool saveSettings(Stores& stores, MessageSink& sink) {
 
 // ------------------------------------------------------------ athlete
 
-QByteArray encodeAthlete(const Athlete& a) {
-    BinaryWriter w;
-    w.putByte(a.ProtectProgrammed);
-    w.putByte(a.ProtectRealized);
-    for (int i = 1; i <= 10; ++i) {
-        w.putCodedString(a.PersonalBest[i].Year);
-        w.putCodedString(a.PersonalBest[i].Time);
-    }
-    const int routes = static_cast<int>(std::min<std::size_t>(a.routes.size(), 255));
-    w.putByte(static_cast<byte_t>(routes));
-    for (int i = 0; i < routes; ++i) w.putInt16(a.routes[i].LengthMetres);
-    for (int i = 0; i < routes; ++i) w.putCodedString(a.routes[i].Name);
-    for (int i = 0; i < routes; ++i) w.putCodedString(a.routes[i].Description);
-    const int campaigns = static_cast<int>(std::min<std::size_t>(a.campaigns.size(), 255));
-    w.putByte(static_cast<byte_t>(campaigns));
-    for (int i = 0; i < campaigns; ++i) w.putCodedString(a.campaigns[i].Name);
-    for (int i = 0; i < campaigns; ++i) {
-        const CampaignSummary& c = a.campaigns[i];
-        w.putSingle(c.ProgrammedKm);
-        w.putSingle(c.RealizedKm);
-        w.putInt16(c.ProgrammedTrimps);
-        w.putInt16(c.RealizedTrimps);
-        w.putSingle(c.ProgrammedTime);
-        w.putSingle(c.RealizedTime);
-        w.putSingle(c.AverageProgressIndex);
-    }
-    for (const QString* t : {&a.FirstName, &a.Surnames, &a.Address, &a.PostalCode, &a.Town, &a.Province, &a.Country})
-        w.putCodedString(*t);
-    w.putCodedString(QString());  // reserved, always empty
-    for (const QString* t :
-         {&a.Phone, &a.Email, &a.Club, &a.MemberNumber, &a.JoinDateText, &a.ClubPhones, &a.ClubTown, &a.PhotoPath})
-        w.putCodedString(*t);
-    w.putSingle(a.ConditionFactor);
-    w.putInt16(a.MaxHeartRate);
-    w.putInt16(a.RestHeartRate);
-    w.putSingle(a.Weight);
-    w.putSingle(a.Height);
-    w.putInt16(a.Age);
-    w.putByte(a.Sex);
-    const int circuits = static_cast<int>(std::min<std::size_t>(a.circuits.size(), 255));
-    w.putByte(static_cast<byte_t>(circuits));
-    for (int i = 0; i < circuits; ++i) {
-        w.putCodedString(a.circuits[i].Name);
-        w.putCodedString(a.circuits[i].Description);
-        w.putCodedString(a.circuits[i].MinutesText);
-    }
-    w.putInt16(a.Reserved);
-    return w.data();
-}
+QByteArray encodeAthlete(const Athlete& a) { return layout::encode(a); }
 
 Athlete decodeAthlete(const QByteArray& data) {
     BinaryReader r(data);
     Athlete a;
-    a.ProtectProgrammed = r.getByte();
-    a.ProtectRealized = r.getByte();
-    for (int i = 1; i <= 10; ++i) {
-        a.PersonalBest[i].Year = r.getCodedString();
-        a.PersonalBest[i].Time = r.getCodedString();
-    }
-    const int routes = r.getCount8();
-    a.routes.resize(static_cast<std::size_t>(routes));
-    for (auto& route : a.routes) route.LengthMetres = r.getInt16();
-    for (auto& route : a.routes) route.Name = r.getCodedString();
-    for (auto& route : a.routes) route.Description = r.getCodedString();
-    const int campaigns = r.getCount8();
-    a.campaigns.resize(static_cast<std::size_t>(campaigns));
-    for (auto& c : a.campaigns) c.Name = r.getCodedString();
-    for (auto& c : a.campaigns) {
-        c.ProgrammedKm = r.getSingle();
-        c.RealizedKm = r.getSingle();
-        c.ProgrammedTrimps = r.getInt16();
-        c.RealizedTrimps = r.getInt16();
-        c.ProgrammedTime = r.getSingle();
-        c.RealizedTime = r.getSingle();
-        c.AverageProgressIndex = r.getSingle();
-    }
-    for (QString* t : {&a.FirstName, &a.Surnames, &a.Address, &a.PostalCode, &a.Town, &a.Province, &a.Country,
-                       &a.ReservedText, &a.Phone, &a.Email, &a.Club, &a.MemberNumber, &a.JoinDateText, &a.ClubPhones,
-                       &a.ClubTown, &a.PhotoPath})
-        *t = r.getCodedString();
-    a.ConditionFactor = r.getSingle();
-    a.MaxHeartRate = r.getInt16();
-    a.RestHeartRate = r.getInt16();
-    a.Weight = r.getSingle();
-    a.Height = r.getSingle();
-    a.Age = r.getInt16();
-    a.Sex = r.getByte();
-    const int circuits = r.getCount8();
-    for (int i = 0; i < circuits && !r.atEnd(); ++i) {
-        StrengthCircuit c;
-        c.Name = r.getCodedString();
-        c.Description = r.getCodedString();
-        c.MinutesText = r.getCodedString();
-        a.circuits.push_back(c);
-    }
-    a.Reserved = r.getInt16();
+    layout::decodeFrom(r, a);
     return a;
 }
 
