@@ -1,23 +1,24 @@
-// A bare Qt main window: shown, one turn of the event loop, ended. The start-up
-// benchmark compares the program's start with this one.
+// The yardstick of benchmarks/startup.sh: a bare Qt Widgets main window of the
+// program's main window's size, with a menu bar, that ends once its first pixels
+// are on the screen.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QTimer>
-#include <cstdio>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "shell/startup_report.h"
 
 int main(int argc, char** argv) {
-    QElapsedTimer clock;
-    clock.start();
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Ventana vacía"));
-    window.resize(794, 554);
+    window.setFixedSize(794, 554);
+    for (const char* name : {"&Archivo", "&Imprimir", "&Editar", "&Modificar", "&Ver", "Ay&uda"}) {
+        QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(name));
+        menu->addAction(QStringLiteral("&Primero"));
+        menu->addAction(QStringLiteral("&Segundo"));
+    }
     window.show();
-    QTimer::singleShot(0, &window, [&] {
-        std::printf("window_shown_ms %lld\n", static_cast<long long>(clock.elapsed()));
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    });
+    trondavel::reportFirstPixels(&window, [] { QCoreApplication::exit(0); });
     return app.exec();
 }

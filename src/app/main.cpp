@@ -3,7 +3,6 @@
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
-    trondavel::noteProgramStart();
     QApplication application(argc, argv);
     // The desktop entry that starts the program (its menu entry and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral(TRONDAVEL_APP_ID));

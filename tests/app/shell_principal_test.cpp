@@ -55,10 +55,11 @@ protected:
         setDialogs(nullptr);
         resetApp();
     }
-    // The main window after its first tick.
+    // The main window after its first tick and the work that follows it.
     Principal& open() {
         window = std::make_unique<Principal>();
         window->timerTick();
+        QCoreApplication::processEvents();
         return *window;
     }
     QAction* action(const QString& name) { return window->findChild<QAction*>(name); }
@@ -273,9 +274,39 @@ TEST_F(MainWindowTest, SelectorSwitchesCampaignAfterTheSaveQuestion) {
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(app().PendingCampaignLoad);
     window->timerTick();
+    QCoreApplication::processEvents();
     EXPECT_EQ(loaded, 2);
     EXPECT_EQ(app().stores.campaign.WeekNote.programmed[1], QStringLiteral("Otoño"));
     EXPECT_EQ(selector()->currentText(), QStringLiteral("Otoño"));
+}
+
+TEST_F(MainWindowTest, HiddenWindowsPrepareALoadedCampaignAfterTheTickOrBeforeOneOpens) {
+    addCampaigns({QStringLiteral("Otoño"), QStringLiteral("Primavera")});
+    int loaded = 0, loadedWhenOpened = -1;
+    app().windows.onCampaignLoaded([&] { ++loaded; });
+    app().windows.registerOpener(entry::Entrenamientos, [&] { loadedWhenOpened = loaded; });
+    window = std::make_unique<Principal>();
+    window->timerTick();
+    // The tick shows the campaign; the hidden windows' work waits for the next turn.
+    EXPECT_FALSE(app().PendingCampaignLoad);
+    EXPECT_EQ(loaded, 0);
+    EXPECT_FALSE(window->idleWorkDone());
+    // A window opened before then finds it done.
+    EXPECT_TRUE(app().windows.open(entry::Entrenamientos));
+    EXPECT_EQ(loadedWhenOpened, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(window->idleWorkDone());
+
+    // The next load's work runs once, on the turn after its tick.
+    app().stores.CampaignModified = false;
+    window->campaignChosen(1);
+    window->timerTick();
+    EXPECT_EQ(app().stores.campaign.WeekNote.programmed[1], QStringLiteral("Otoño"));
+    EXPECT_EQ(loaded, 1);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loaded, 2);
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowSavesWithBackupsAndKeepsItOpenWhenASaveFails) {

@@ -29,7 +29,9 @@ public:
     // with setRule allows it (the campaign it shows has been loaded).
     bool available(const QString& entryName) const { return has(entryName) && (!rule_ || rule_(entryName)); }
     // Runs the opener; false when none is registered or the entry is not available.
-    bool open(const QString& entryName) const {
+    // Hooks of a campaign load that are still due run first.
+    bool open(const QString& entryName) {
+        runDueCampaignHooks();
         const auto it = openers_.constFind(entryName);
         if (it == openers_.constEnd() || !*it || !available(entryName)) return false;
         (*it)();
@@ -45,15 +47,33 @@ public:
     // Before the program ends (windows close).
     void onBeforeExit(Action hook) { beforeExit_.push_back(std::move(hook)); }
 
-    void campaignLoaded() const { run(campaignLoaded_); }
-    void campaignClosing() const { run(campaignClosing_); }
-    void beforeExit() const { run(beforeExit_); }
+    void campaignLoaded() {
+        campaignHooksDue_ = false;
+        run(campaignLoaded_);
+    }
+    // The campaign has been read; its hooks run later, at runDueCampaignHooks (the
+    // main window calls it once the loaded campaign is on the screen) or before a
+    // window opens, whichever comes first.
+    void campaignLoadedLater() { campaignHooksDue_ = true; }
+    bool campaignHooksDue() const { return campaignHooksDue_; }
+    void runDueCampaignHooks() {
+        if (campaignHooksDue_) campaignLoaded();
+    }
+    void campaignClosing() {
+        campaignHooksDue_ = false;
+        run(campaignClosing_);
+    }
+    void beforeExit() {
+        campaignHooksDue_ = false;
+        run(beforeExit_);
+    }
 
     void clear() {
         openers_.clear();
         campaignLoaded_.clear();
         campaignClosing_.clear();
         beforeExit_.clear();
+        campaignHooksDue_ = false;
     }
 
 private:
@@ -66,6 +86,7 @@ private:
     std::vector<Action> campaignLoaded_;
     std::vector<Action> campaignClosing_;
     std::vector<Action> beforeExit_;
+    bool campaignHooksDue_ = false;
 };
 
 // ShellState gives: stores (settings, athlete, campaign, change marks,

@@ -42,7 +42,6 @@ constexpr double kChartWidth = 7410;
 
 Principal::Principal(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Principal"));
-    setWindowIcon(QIcon(programPicture(pictures::programIcon())));
     setFixedSize(twSize(11910, 8310));
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
                     Qt::WindowCloseButtonHint) & ~Qt::WindowMaximizeButtonHint);
@@ -51,15 +50,14 @@ Principal::Principal(QWidget* parent) : QMainWindow(parent) {
     buildToolbar();
     app().mainWindow = this;
 
-    // Loading the window.
-    mainWindowLoaded(app(), dialogs());
-    showBackground();
-    strip_->loadPictures();
+    // Loading the window: what its first paint shows. The rest follows once the
+    // window is on the screen (finishLoading).
+    mainWindowOpened(app());
+    strip_->loadStrip();
     place();
     runnerTimer_ = new QTimer(this);
     runnerTimer_->setInterval(40);
     connect(runnerTimer_, &QTimer::timeout, this, &Principal::runnerTick);
-    runnerTimer_->start();
     refreshCaption();
     status_->setText(QStringLiteral("Cargando archivo:"));
     fillCampaignSelector();
@@ -75,6 +73,22 @@ Principal::Principal(QWidget* parent) : QMainWindow(parent) {
     online_ = new MainWindowOnline(this, banner_);
     online_->windowLoaded();
 }
+
+void Principal::finishLoading() {
+    if (loadingFinished_) return;
+    loadingFinished_ = true;
+    saveSettingsOfLoadedWindow(app(), dialogs());
+    setWindowIcon(QIcon(programPicture(pictures::programIcon())));
+    showBackground();
+    for (const auto& [button, picture] : buttonPictures_) {
+        const QPixmap p = programPicture(picture);
+        if (button && !p.isNull()) button->setIcon(QIcon(p));
+    }
+    strip_->loadRunner();
+    runnerTimer_->start();
+}
+
+bool Principal::idleWorkDone() const { return loadingFinished_ && !app().windows.campaignHooksDue(); }
 
 Principal::~Principal() {
     if (app().mainWindow == this) app().mainWindow = nullptr;
@@ -150,8 +164,9 @@ QToolButton* Principal::addPictureButton(const QString& caption, const QString& 
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::StrongFocus);
     b->setIconSize(QSize(tw(960), tw(960)));
-    const QPixmap p = programPicture(picture);
-    if (!p.isNull()) b->setIcon(QIcon(p));
+    // The buttons wait for the campaign, disabled: their pictures come with the
+    // rest of the window's loading (finishLoading).
+    buttonPictures_.push_back({b, picture});
     b->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; color: black; }"));
     b->setGeometry(twRect(leftTwips, topTwips, 1950, 1500));
     connect(b, &QToolButton::clicked, this, [this, entryName] {
@@ -315,11 +330,13 @@ void Principal::hideProgress() { setToolWidgetVisible(progress_, false); }
 // ------------------------------------------------------------ timers
 
 void Principal::runnerTick() {
+    finishLoading();
     titleRedraw_ = true;
     if (!strip_->stepRunner()) runnerTimer_->stop();
 }
 
 void Principal::timerTick() {
+    finishLoading();
     if (titleRedraw_) {
         strip_->update();
         titleRedraw_ = false;
@@ -335,9 +352,12 @@ void Principal::timerTick() {
     hideProgress();
     setToolWidgetVisible(status_, false);
     activateWindow();
-    app().windows.campaignLoaded();
     redrawCharts();
     refreshEntries();
+    // The windows that prepare their data hidden (the week editor and the others)
+    // do so once the loaded campaign is on the screen, or before any of them opens.
+    app().windows.campaignLoadedLater();
+    QTimer::singleShot(0, this, [] { app().windows.runDueCampaignHooks(); });
 }
 
 // The campaign was cleared and another one loads on the next tick.
@@ -361,6 +381,11 @@ void Principal::campaignChosen(int item) {
 // ------------------------------------------------------------ window events
 
 bool Principal::event(QEvent* e) {
+    // The window's first paint is on the screen at the next turn of the event loop.
+    if (e->type() == QEvent::Paint && !loadingFinished_ && !finishQueued_) {
+        finishQueued_ = true;
+        QTimer::singleShot(0, this, &Principal::finishLoading);
+    }
     if (e->type() == QEvent::WindowActivate) {
         redrawCharts();
         refreshCaption();
@@ -398,6 +423,8 @@ void Principal::endProgram() {
 }
 
 bool Principal::exitWithSaving() {
+    // Left before its loading was done, the window still owes the settings' write.
+    if (!loadingFinished_) app().stores.SettingsModified = true;
     const bool wasVisible = isVisible();
     hide();
     if (!trondavel::exitWithSaving(app(), dialogs())) {
@@ -409,6 +436,7 @@ bool Principal::exitWithSaving() {
 }
 
 bool Principal::exitWithoutSaving() {
+    if (!loadingFinished_) app().stores.SettingsModified = true;
     if (!trondavel::exitWithoutSaving(app(), dialogs())) return false;
     endProgram();
     return true;

@@ -30,6 +30,14 @@ public:
     explicit Principal(QWidget* parent = nullptr);
     ~Principal() override;
 
+    // What waits until the window is on the screen: the settings written at its
+    // load, the pictures not shown at first (program icon, background, the buttons
+    // that wait for the campaign, the runner) and the runner's start. Runs once,
+    // after the first paint or at the first tick, whichever comes first.
+    void finishLoading();
+    // The loading and the hidden windows' work after a campaign load are done.
+    bool idleWorkDone() const;
+
     // The one-second tick: loads a pending campaign.
     void timerTick();
     // The 40 ms tick of the runner.
@@ -108,8 +116,12 @@ private:
     std::vector<std::pair<QPointer<QObject>, QString>> windowEntries_;
     // The window's own commands, with their entry names.
     std::vector<std::pair<QPointer<QObject>, QString>> commandEntries_;
+    // Picture buttons and the pictures finishLoading gives them.
+    std::vector<std::pair<QPointer<QToolButton>, QString>> buttonPictures_;
     bool titleRedraw_ = false;
     bool closingByProgram_ = false;
+    bool loadingFinished_ = false;
+    bool finishQueued_ = false;
 };
 
 }  // namespace trondavel

@@ -3,18 +3,17 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTimer>
-#include <cstdio>
 
 #include "shell/app_context.h"
 #include "shell/dialog_service.h"
 #include "shell/lifecycle.h"
 #include "shell/principal.h"
+#include "shell/startup_report.h"
 #include "shell/window_registrar.h"
 #include "storage/file_io.h"
 
@@ -33,30 +32,22 @@ bool folderWritable(const QString& folder) {
 }
 
 // Start-up measurement for benchmarks/startup.sh: when the variable is set, the
-// program reports how long it took to show the main window with the campaign
-// loaded and ends without saving.
+// program reports when the main window's first pixels reached the screen and when
+// the campaign was loaded and the work after it done, then ends without saving.
 bool startupBenchmark() { return qEnvironmentVariableIsSet("TRONDAVEL_STARTUP_BENCHMARK"); }
-QElapsedTimer& startClock() {
-    static QElapsedTimer clock;
-    return clock;
-}
 
 void reportAndQuitWhenLoaded(Principal* window) {
     if (!startupBenchmark()) return;
+    reportFirstPixels(window);
     auto* poll = new QTimer(window);
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, window, [window, poll] {
-        if (app().PendingCampaignLoad || !window->isVisible()) return;
+        if (app().PendingCampaignLoad || !window->isVisible() || !window->idleWorkDone()) return;
         poll->stop();
-        std::printf("campaign_loaded_ms %lld\n", static_cast<long long>(startClock().elapsed()));
-        std::fflush(stdout);
+        printStartupMark("campaign_loaded_ns");
         QCoreApplication::exit(0);
     });
     poll->start();
-    QTimer::singleShot(0, window, [] {
-        std::printf("window_shown_ms %lld\n", static_cast<long long>(startClock().elapsed()));
-        std::fflush(stdout);
-    });
 }
 
 }  // namespace
@@ -87,10 +78,7 @@ void quitFromCover() {
     QCoreApplication::quit();
 }
 
-void noteProgramStart() { startClock().start(); }
-
 int runProgram(QApplication& application) {
-    if (!startClock().isValid()) startClock().start();
     QCoreApplication::setApplicationName(QStringLiteral("Trondavel"));
     application.setQuitOnLastWindowClosed(false);
 

@@ -8,8 +8,6 @@ namespace trondavel {
 
 class Principal;
 
-// Called first thing in main: the start-up benchmark counts from here.
-void noteProgramStart();
 // Runs the program until one of its exits ends it; returns the exit code.
 int runProgram(QApplication& application);
 

@@ -20,14 +20,17 @@ TitleStrip::TitleStrip(QWidget* parent) : QWidget(parent) {
     }
 }
 
-void TitleStrip::loadPictures() {
+void TitleStrip::loadStrip() {
     strip_ = programPicture(pictures::titleStrip());
+    update();
+}
+
+void TitleStrip::loadRunner() {
     for (int i = 0; i < kRunnerFrames; ++i) {
         const QPixmap p = programPicture(pictures::runnerFrame(i + 1));
         if (!p.isNull()) runner_[static_cast<std::size_t>(i)]->setPixmap(p);
     }
     placeRunner();
-    update();
 }
 
 bool TitleStrip::stepRunner() {

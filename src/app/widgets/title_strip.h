@@ -17,8 +17,10 @@ public:
     // titles are placed in surface coordinates).
     explicit TitleStrip(QWidget* parent = nullptr);
     void setFormTop(int formTop) { formTop_ = formTop; }
-    // Loads the strip picture and the runner frames from the program folder.
-    void loadPictures();
+    // Loads the strip picture from the program folder.
+    void loadStrip();
+    // Loads the runner frames (hidden until the runner crosses).
+    void loadRunner();
     // One step of the runner; false once it has crossed.
     bool stepRunner();
     int runnerFrame() const { return frame_; }

@@ -1,6 +1,8 @@
 #include "widgets/twips.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 
 #include "shell/app_context.h"
@@ -26,8 +28,21 @@ QSize twSize(double width, double height) { return QSize(tw(width), tw(height));
 
 QPixmap pictureAt(const QString& path) {
     if (path.isEmpty()) return {};
+    const QString file = normalizeStoredPath(path);
+    if (!QFileInfo::exists(file)) return {};
+    // A PNG or BMP picture is read by the decoder of its kind straight away: left
+    // to guess, the reader would first load every image format plugin there is,
+    // which costs a start more than all its pictures.
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix == QLatin1String("png") || suffix == QLatin1String("bmp")) {
+        QImageReader reader(file, suffix.toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull()) return QPixmap::fromImage(image);
+    }
+    // Any other picture, or one whose content is not what its name says.
     QPixmap p;
-    p.load(normalizeStoredPath(path));
+    p.load(file);
     return p;
 }
 

@@ -141,11 +141,18 @@ void enterProgram(ShellState& state, MessageSink& sink, const QDate& today) {
 }
 
 void mainWindowLoaded(ShellState& state, MessageSink& sink) {
-    Stores& s = state.stores;
-    s.SettingsModified = true;
-    saveSettings(s, sink);
-    s.CurrentCampaign = static_cast<int>(s.athlete.campaigns.size());
+    saveSettingsOfLoadedWindow(state, sink);
+    mainWindowOpened(state);
+}
+
+void mainWindowOpened(ShellState& state) {
+    state.stores.CurrentCampaign = static_cast<int>(state.stores.athlete.campaigns.size());
     state.PendingCampaignLoad = true;
+}
+
+void saveSettingsOfLoadedWindow(ShellState& state, MessageSink& sink) {
+    state.stores.SettingsModified = true;
+    saveSettings(state.stores, sink);
 }
 
 bool loadPendingCampaign(ShellState& state, MessageSink& sink, const QDate& today) {

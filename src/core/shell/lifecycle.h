@@ -45,8 +45,12 @@ FirstWindow startProgram(ShellState& state, Tips& tips, const QString& programFo
 void enterProgram(ShellState& state, MessageSink& sink, const QDate& today);
 
 // The main window has been loaded: the settings are written once, the newest
-// campaign becomes current and its load is pending.
+// campaign becomes current and its load is pending. The window does the two in
+// turn: mainWindowOpened while it is built, saveSettingsOfLoadedWindow once it is
+// on the screen (nobody waits for that write).
 void mainWindowLoaded(ShellState& state, MessageSink& sink);
+void mainWindowOpened(ShellState& state);
+void saveSettingsOfLoadedWindow(ShellState& state, MessageSink& sink);
 
 // The deferred campaign load of the main window's timer; clears the pending flag.
 // Returns false when the campaign file was not found (already reported).
