@@ -4,7 +4,7 @@
 #   benchmarks/cli_dump.sh [BUILD_DIR] [PAIRS] [EXTRA_NOTE_CHARACTERS]
 #
 # The campaign is the full one of benchmarks/full_campaign.h (about 2.5 MB);
-# EXTRA_NOTE_CHARACTERS lengthens every unit's note for a larger file (4400 gives
+# EXTRA_NOTE_CHARACTERS lengthens every unit's note for a larger file (1750 gives
 # about 32 MB), to see that the dump's memory follows the file's size.
 #
 # trondavel-paired-runs runs each pair's two programs one after the other (the

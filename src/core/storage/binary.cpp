@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace trondavel {
 
@@ -15,6 +17,14 @@ constexpr std::array<char16_t, 32> kHigh = {
 
 // True for a character (or code) that is stored as itself: below 0x80 or 0xA0..0xFF.
 inline bool plainLatin1(char16_t u) { return u < 0x80 || (u >= 0xA0 && u <= 0xFF); }
+
+// True when the four UTF-16 characters from `p` are all below 0x80, which most
+// text is: such runs need no look at each character.
+inline bool fourAscii(const char16_t* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return (w & 0xFF80FF80FF80FF80ULL) == 0;
+}
 }  // namespace
 
 std::uint8_t toCp1252(QChar c) {
@@ -66,6 +76,10 @@ void BinaryWriter::putCodedString(const QString& text) {
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     std::memcpy(out, in, 2 * static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
+        if (i + 4 <= n && (i & 3) == 0 && fourAscii(in + i)) {
+            i += 3;
+            continue;
+        }
         if (plainLatin1(in[i])) continue;
         out[2 * i] = toCp1252(QChar(in[i]));
         out[2 * i + 1] = 0;
@@ -101,6 +115,10 @@ QString BinaryReader::getCodedString() {
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     std::memcpy(out, in, 2 * static_cast<std::size_t>(n));
     for (qsizetype i = 0; i < n; ++i) {
+        if (i + 4 <= n && (i & 3) == 0 && fourAscii(out + i)) {
+            i += 3;
+            continue;
+        }
         const char16_t code = out[i];
         if (plainLatin1(code)) continue;
         out[i] = code <= 0xFF ? kHigh[code - 0x80] : u'?';
