@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "fixtures.h"
 #include "storage/binary.h"
@@ -83,6 +84,33 @@ TEST(CodedString, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     // Greek omega, a CJK ideograph, and the C1 control U+0080 (0x80 is the euro sign).
     const QString text = QString(QChar(u'\u03A9')) + QLatin1Char('a') + QChar(u'\u4E2D') + QChar(u'\u0080');
     EXPECT_EQ(coded(text), Bytes().codes({'?', 'a', '?', '?'}).data);
+}
+
+TEST(CodedString, ACharacterToConvertIsFoundWhereverItStandsInPlainText) {
+    // Plain ASCII is handled in runs of several characters: a euro sign, an
+    // accented letter or a character outside the code page must be put right at
+    // every place of a run and in the few characters after the last run.
+    struct Odd {
+        char16_t unicode;
+        int code;        // written
+        char16_t back;   // read back
+    };
+    for (const Odd odd : {Odd{u'\u20AC', 0x80, u'\u20AC'}, Odd{u'\u00F1', 0xF1, u'\u00F1'},
+                          Odd{u'\u03A9', '?', u'?'}})
+        for (int length = 1; length <= 11; ++length)
+            for (int at = 0; at < length; ++at) {
+                QString text(length, QLatin1Char('k'));
+                text[at] = QChar(odd.unicode);
+                std::vector<int> codes(static_cast<std::size_t>(length), 'k');
+                codes[static_cast<std::size_t>(at)] = odd.code;
+                Bytes expected;
+                expected.i16(static_cast<std::int16_t>(length));
+                for (int c : codes) expected.i16(static_cast<std::int16_t>(c));
+                EXPECT_EQ(coded(text), expected.data) << length << " " << at;
+                QString back = text;
+                back[at] = QChar(odd.back);
+                EXPECT_EQ(readCoded(expected.data), back) << length << " " << at;
+            }
 }
 
 TEST(CodedString, EveryCodeOfTheCodePageRoundTrips) {
