@@ -75,15 +75,17 @@ void BinaryWriter::putCodedString(const QString& text) {
     const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     std::memcpy(out, in, 2 * static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        if (i + 4 <= n && (i & 3) == 0 && fourAscii(in + i)) {
-            i += 3;
-            continue;
+    auto putRight = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            if (plainLatin1(in[i])) continue;
+            out[2 * i] = toCp1252(QChar(in[i]));
+            out[2 * i + 1] = 0;
         }
-        if (plainLatin1(in[i])) continue;
-        out[2 * i] = toCp1252(QChar(in[i]));
-        out[2 * i + 1] = 0;
-    }
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        if (!fourAscii(in + i)) putRight(i, i + 4);
+    putRight(i, n);
 #else
     for (int i = 0; i < n; ++i) {
         out[2 * i] = toCp1252(QChar(in[i]));
@@ -114,15 +116,17 @@ QString BinaryReader::getCodedString() {
     const auto* in = reinterpret_cast<const unsigned char*>(at_);
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     std::memcpy(out, in, 2 * static_cast<std::size_t>(n));
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i + 4 <= n && (i & 3) == 0 && fourAscii(out + i)) {
-            i += 3;
-            continue;
+    auto putRight = [out](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            const char16_t code = out[i];
+            if (plainLatin1(code)) continue;
+            out[i] = code <= 0xFF ? kHigh[code - 0x80] : u'?';
         }
-        const char16_t code = out[i];
-        if (plainLatin1(code)) continue;
-        out[i] = code <= 0xFF ? kHigh[code - 0x80] : u'?';
-    }
+    };
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4)
+        if (!fourAscii(out + i)) putRight(i, i + 4);
+    putRight(i, n);
 #else
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t code = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
