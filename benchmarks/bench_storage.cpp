@@ -1,4 +1,4 @@
-// Campaign storage and totals on a campaign filled to the brim (full_campaign.h).
+// Campaign storage and totals on a full campaign (full_campaign.h).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -20,7 +20,7 @@
 #include "full_campaign.h"
 
 using namespace trondavel;
-using trondavel::bench::fullToTheBrim;
+using trondavel::bench::fullCampaign;
 
 namespace {
 
@@ -34,14 +34,7 @@ Stores storesOver(const QTemporaryDir& dir) {
     entry.Name = QStringLiteral("2015");
     s.athlete.campaigns.push_back(entry);
     s.CurrentCampaign = 1;
-    s.campaign = fullToTheBrim();
-    for (PlanSide side : kSides)
-        for (int m = 1; m <= kMesocycles; ++m)
-            for (int w = 1; w <= kWeeksPerMesocycle; ++w)
-                for (int r = 1; r <= 14; ++r) {
-                    RecomputeSessionKm(s, side, m, w, r);
-                    RecomputeSessionTrimps(s, side, m, w, r);
-                }
+    s.campaign = fullCampaign();
     return s;
 }
 
@@ -80,13 +73,13 @@ BENCHMARK(BM_LoadAndDecodeFullCampaign)->Unit(benchmark::kMillisecond);
 
 // The same two directions in memory only, to tell the codec from the file system.
 void BM_EncodeFullCampaign(benchmark::State& state) {
-    const Campaign c = fullToTheBrim();
+    const Campaign c = fullCampaign();
     for (auto _ : state) benchmark::DoNotOptimize(encodeCampaign(c));
 }
 BENCHMARK(BM_EncodeFullCampaign)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeFullCampaign(benchmark::State& state) {
-    const QByteArray bytes = encodeCampaign(fullToTheBrim());
+    const QByteArray bytes = encodeCampaign(fullCampaign());
     for (auto _ : state) benchmark::DoNotOptimize(decodeCampaign(bytes, true));
 }
 BENCHMARK(BM_DecodeFullCampaign)->Unit(benchmark::kMillisecond);
@@ -165,7 +158,6 @@ void pairedRuns(benchmark::State& state, clockid_t clock, Ours ours, Raw raw, Re
 void BM_LoadAgainstRawRead(benchmark::State& state) {
     QTemporaryDir dir;
     Stores s = storesOver(dir);
-    s.campaign = bench::fullCampaign();
     RecordingMessageSink sink;
     s.CampaignModified = true;
     saveCampaign(s, sink);
@@ -199,7 +191,6 @@ BENCHMARK(BM_LoadAgainstRawRead)->Iterations(41)->Unit(benchmark::kMillisecond);
 void BM_SaveAgainstRawWrite(benchmark::State& state) {
     QTemporaryDir dir;
     Stores s = storesOver(dir);
-    s.campaign = bench::fullCampaign();
     const QByteArray bytes = encodeCampaign(s.campaign);
     const QByteArray target = QFile::encodeName(dir.filePath(QStringLiteral("raw.Cmp")));
     const QByteArray temporary = target + ".tmp";
