@@ -398,6 +398,41 @@ TEST_F(AthleteWindows, RecordCardWritesThroughChecksAndAppliesTheSexOnClosing) {
     EXPECT_EQ(recordCard(), nullptr);
 }
 
+TEST_F(AthleteWindows, ClosingTheCardFromAMeasureBoxChecksItAsLeavingDoes) {
+    // (box, typed text, message, value kept) with the focus still in the box
+    // when the close box is used.
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"TextRcMáximas", "5", "Pulsaciones máximas muy altas o bajas", "190"},
+        {"TextPeso", "500", "Peso muy alto o bajo", "70"},
+        {"TextRcMínimas", "60", nullptr, "60"},
+    };
+    for (const Case& c : cases) {
+        stores().athlete = Athlete{};
+        const QStringList before = messageTexts();
+        RecordCardWindow* card = openRecordCard();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+        auto* box = child<QLineEdit>(card, c.box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(c.typed));
+        card->close();
+        EXPECT_EQ(messageTexts().mid(before.size()),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
+            << c.box;
+        const double stored = QString::fromUtf8(c.box) == QStringLiteral("TextPeso")       ? stores().athlete.Weight
+                              : QString::fromUtf8(c.box) == QStringLiteral("TextRcMáximas") ? stores().athlete.MaxHeartRate
+                                                                                           : stores().athlete.RestHeartRate;
+        EXPECT_EQ(stored, QString::fromUtf8(c.shown).toDouble()) << c.box;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(recordCard(), nullptr);
+    }
+}
+
 TEST_F(AthleteWindows, FromAModalWindowTheCardIsModalOverIt) {
     QDialog assistant;
     assistant.setModal(true);
