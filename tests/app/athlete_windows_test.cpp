@@ -25,6 +25,7 @@
 #include "athlete/test_window.h"
 #include "model/timevalue.h"
 #include "physiology/paces.h"
+#include "physiology/progressive_test.h"
 #include "printing/snapshot_name.h"
 #include "shell/app_context.h"
 #include "shell/dialog_service.h"
@@ -271,6 +272,30 @@ TEST_F(AthleteWindows, ClosingRightAfterNuevoTestRemovesTheTest) {
     EXPECT_EQ(stores().campaign.TestCount, 1);
     child<QToolButton>(&w, "Salir")->click();  // takes the focus from the step box first
     EXPECT_EQ(stores().campaign.TestCount, 0);
+}
+
+TEST_F(AthleteWindows, TheCloseBoxKeepsWhatIsBeingTyped) {
+    {
+        TestWindow w(stores(), nullptr, kToday);
+        showActive(&w);
+        enterTest(w);
+        // Stage 15 typed into the cell editor, not yet confirmed.
+        typeHeartRate(w.stageGrid(), QStringLiteral("190"));
+        w.close();
+    }
+    EXPECT_EQ(stores().campaign.tests[1].StageHeartRate[15], 190);
+    EXPECT_EQ(TestReferencePace(stores().campaign), QStringLiteral("03:40"));
+    {
+        TestWindow w(stores(), nullptr, kToday);
+        showActive(&w);
+        auto* step = child<QLineEdit>(&w, "TextDescuento");
+        step->setFocus();
+        step->selectAll();
+        QTest::keyClicks(step, QStringLiteral("12"));
+        w.close();
+    }
+    EXPECT_EQ(stores().campaign.tests[1].StepSeconds, 12);
+    EXPECT_TRUE(service.messages().empty()) << messageTexts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(AthleteWindows, DeletingATestAsksFirst) {
