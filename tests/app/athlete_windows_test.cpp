@@ -430,11 +430,13 @@ TEST_F(AthleteWindows, ClosingTheCardFromAMeasureBoxChecksItAsLeavingDoes) {
         const char* box;
         const char* typed;
         const char* message;
-        const char* shown;
+        double kept;
+        double (*field)(const Athlete&);
     } cases[] = {
-        {"TextRcMáximas", "5", "Pulsaciones máximas muy altas o bajas", "190"},
-        {"TextPeso", "500", "Peso muy alto o bajo", "70"},
-        {"TextRcMínimas", "60", nullptr, "60"},
+        {"TextRcMáximas", "5", "Pulsaciones máximas muy altas o bajas", 190,
+         [](const Athlete& a) -> double { return a.MaxHeartRate; }},
+        {"TextPeso", "500", "Peso muy alto o bajo", 70, [](const Athlete& a) -> double { return a.Weight; }},
+        {"TextRcMínimas", "60", nullptr, 60, [](const Athlete& a) -> double { return a.RestHeartRate; }},
     };
     for (const Case& c : cases) {
         stores().athlete = Athlete{};
@@ -449,10 +451,7 @@ TEST_F(AthleteWindows, ClosingTheCardFromAMeasureBoxChecksItAsLeavingDoes) {
         EXPECT_EQ(messageTexts().mid(before.size()),
                   c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
             << c.box;
-        const double stored = QString::fromUtf8(c.box) == QStringLiteral("TextPeso")       ? stores().athlete.Weight
-                              : QString::fromUtf8(c.box) == QStringLiteral("TextRcMáximas") ? stores().athlete.MaxHeartRate
-                                                                                           : stores().athlete.RestHeartRate;
-        EXPECT_EQ(stored, QString::fromUtf8(c.shown).toDouble()) << c.box;
+        EXPECT_EQ(c.field(stores().athlete), c.kept) << c.box;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(recordCard(), nullptr);
     }
