@@ -423,6 +423,7 @@ void Principal::endProgram() {
 }
 
 bool Principal::exitWithSaving() {
+    app().windows.exitSaving();
     // Left before its loading was done, the window still owes the settings' write.
     if (!loadingFinished_) app().stores.SettingsModified = true;
     const bool wasVisible = isVisible();
