@@ -90,6 +90,11 @@ protected:
         return path;
     }
     std::vector<Competition>& races() { return app().stores.campaign.competitions; }
+    static QWidget* topLevel(const char* name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QString::fromUtf8(name) && w->isVisible()) return w;
+        return nullptr;
+    }
 
     QTemporaryDir folder;
     ScriptedDialogService service;
@@ -482,6 +487,52 @@ TEST_F(CompetitionWindows, AnInvalidRankingMarkIsRefusedWithItsMessage) {
     EXPECT_EQ(app().stores.settings.ReferenceRecord[2].Time, QStringLiteral("0:00:21,12"));
     EXPECT_EQ(g->currentRow(), 3);
     EXPECT_EQ(g->currentColumn(), kYearColumn);
+}
+
+TEST_F(CompetitionWindows, OpenMarksAndProgressWindowsFollowAnotherAthleteFile) {
+    registerAllWindows(app().windows);
+    Stores& s = app().stores;
+    s.athlete.PersonalBest[8] = {QStringLiteral("2014"), QStringLiteral("0:38:45,00")};
+    ContinuousRunUnit run;
+    run.Position = 1;
+    run.Duration = *parseDuration(QStringLiteral("0:41:35"));
+    run.Km = 10;
+    run.AverageHeartRate = 160;
+    run.ProgressChartFlag = 1;
+    s.campaign.units.realized.continuous.append(run);
+    ASSERT_TRUE(app().windows.open(entry::MisMarcas));
+    ASSERT_TRUE(app().windows.open(entry::Progresos));
+    auto* marks = qobject_cast<BestMarksWindow*>(topLevel("FrmMarcas"));
+    auto* progress = qobject_cast<TrainingProgressWindow*>(topLevel("FrmCarreras"));
+    ASSERT_NE(marks, nullptr);
+    ASSERT_NE(progress, nullptr);
+    ASSERT_EQ(progress->grid()->cellText(1, 1), QStringLiteral("M-1"));
+
+    // "Nuevo": another athlete file with no marks, and its own campaign.
+    s.athlete = Athlete{};
+    s.athlete.MaxHeartRate = 190;
+    s.athlete.RestHeartRate = 55;
+    s.settings.AthleteFileName = QStringLiteral("Otro.Prg");
+    s.campaign = Campaign{};
+    app().windows.campaignLoaded();
+    MarksGrid* g = marks->grid(MarksTable::Own);
+    EXPECT_EQ(g->item(8, kYearColumn)->text(), QString());
+    EXPECT_EQ(g->item(8, kMarkColumn)->text(), raceTimePattern());
+    EXPECT_EQ(progress->grid()->cellText(1, 1), QString());
+    // A click in the table copies what it shows: the new athlete's own marks.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(3, kYearColumn)).center());
+    EXPECT_EQ(s.athlete.PersonalBest[8].Year, QString());
+    EXPECT_EQ(s.athlete.PersonalBest[8].Time, raceTimePattern());
+
+    // An athlete file opened while the window is open shows when the window comes up.
+    s.athlete.PersonalBest[2] = {QStringLiteral("2001"), QStringLiteral("0:00:25,00")};
+    s.settings.AthleteFileName = QStringLiteral("Tercero.Prg");
+    showActive(progress);
+    showActive(marks);
+    EXPECT_EQ(g->item(2, kMarkColumn)->text(), QStringLiteral("0:00:25,00"));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(3, kYearColumn)).center());
+    EXPECT_EQ(s.athlete.PersonalBest[2].Time, QStringLiteral("0:00:25,00"));
+    app().windows.beforeExit();
 }
 
 // ---------------------------------------------------------------- the main window's ways in
