@@ -163,6 +163,19 @@ TEST_F(CompetitionWindows, AddingARaceThroughTheDetailDialogFillsItsRowAndTheCha
     EXPECT_EQ(decodeCampaign(file.readAll(), true).competitions, races());
 }
 
+TEST_F(CompetitionWindows, TableHeadingsAreReadInFull) {
+    // A heading cut to "PUEST…" does not say which place it is.
+    CompetitionsWindow reg(app());
+    TrainingProgressWindow runs(app());
+    for (PlanGrid* g : {reg.grid(), runs.grid()}) {
+        const QFontMetrics metrics(g->font());
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const QString heading = g->cellText(0, c).trimmed();
+            EXPECT_LE(metrics.horizontalAdvance(heading) + 8, g->columnWidth(c)) << heading.toStdString();
+        }
+    }
+}
+
 TEST_F(CompetitionWindows, CancelAndEscDropANewRaceAndClosingTheFrameKeepsIt) {
     CompetitionsWindow w(app());
     w.setDetailRunner([](DetailDialog& d) {
@@ -388,6 +401,11 @@ TEST_F(CompetitionWindows, TrainingProgressShowsTheMarkedRuns) {
     EXPECT_EQ(w.grid()->cellText(2, 0), QString());
     EXPECT_EQ(w.chart()->pointCount(), 30);
     EXPECT_NEAR(*w.chart()->point(1), 89.52, 5e-3);
+    w.load();  // drawn again: still one number per place
+    const QStringList numbers = w.chart()->labels();
+    ASSERT_EQ(numbers.size(), 30);
+    EXPECT_EQ(numbers.front(), QStringLiteral("1"));
+    EXPECT_EQ(numbers.back(), QStringLiteral("30"));
     EXPECT_EQ(w.chart()->valueAxis()->titleText(), QStringLiteral("Índice >> buen estado forma"));
     QTest::mouseClick(child<QPushButton>(&w, "Imprimir"), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(folder.filePath(snapshotBitmapName(snapshot_stem::progresos(), QDate::currentDate()))));
