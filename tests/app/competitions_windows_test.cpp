@@ -90,6 +90,11 @@ protected:
         return path;
     }
     std::vector<Competition>& races() { return app().stores.campaign.competitions; }
+    static QWidget* topLevel(const char* name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QString::fromUtf8(name) && w->isVisible()) return w;
+        return nullptr;
+    }
 
     QTemporaryDir folder;
     ScriptedDialogService service;
@@ -156,6 +161,19 @@ TEST_F(CompetitionWindows, AddingARaceThroughTheDetailDialogFillsItsRowAndTheCha
     QFile file(campaignFilePath(app().stores));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(decodeCampaign(file.readAll(), true).competitions, races());
+}
+
+TEST_F(CompetitionWindows, TableHeadingsAreReadInFull) {
+    // A heading cut to "PUEST…" does not say which place it is.
+    CompetitionsWindow reg(app());
+    TrainingProgressWindow runs(app());
+    for (PlanGrid* g : {reg.grid(), runs.grid()}) {
+        const QFontMetrics metrics(g->font());
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const QString heading = g->cellText(0, c).trimmed();
+            EXPECT_LE(metrics.horizontalAdvance(heading) + 8, g->columnWidth(c)) << heading.toStdString();
+        }
+    }
 }
 
 TEST_F(CompetitionWindows, CancelAndEscDropANewRaceAndClosingTheFrameKeepsIt) {
@@ -383,6 +401,11 @@ TEST_F(CompetitionWindows, TrainingProgressShowsTheMarkedRuns) {
     EXPECT_EQ(w.grid()->cellText(2, 0), QString());
     EXPECT_EQ(w.chart()->pointCount(), 30);
     EXPECT_NEAR(*w.chart()->point(1), 89.52, 5e-3);
+    w.load();  // drawn again: still one number per place
+    const QStringList numbers = w.chart()->labels();
+    ASSERT_EQ(numbers.size(), 30);
+    EXPECT_EQ(numbers.front(), QStringLiteral("1"));
+    EXPECT_EQ(numbers.back(), QStringLiteral("30"));
     EXPECT_EQ(w.chart()->valueAxis()->titleText(), QStringLiteral("Índice >> buen estado forma"));
     QTest::mouseClick(child<QPushButton>(&w, "Imprimir"), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(folder.filePath(snapshotBitmapName(snapshot_stem::progresos(), QDate::currentDate()))));
@@ -482,6 +505,52 @@ TEST_F(CompetitionWindows, AnInvalidRankingMarkIsRefusedWithItsMessage) {
     EXPECT_EQ(app().stores.settings.ReferenceRecord[2].Time, QStringLiteral("0:00:21,12"));
     EXPECT_EQ(g->currentRow(), 3);
     EXPECT_EQ(g->currentColumn(), kYearColumn);
+}
+
+TEST_F(CompetitionWindows, OpenMarksAndProgressWindowsFollowAnotherAthleteFile) {
+    registerAllWindows(app().windows);
+    Stores& s = app().stores;
+    s.athlete.PersonalBest[8] = {QStringLiteral("2014"), QStringLiteral("0:38:45,00")};
+    ContinuousRunUnit run;
+    run.Position = 1;
+    run.Duration = *parseDuration(QStringLiteral("0:41:35"));
+    run.Km = 10;
+    run.AverageHeartRate = 160;
+    run.ProgressChartFlag = 1;
+    s.campaign.units.realized.continuous.append(run);
+    ASSERT_TRUE(app().windows.open(entry::MisMarcas));
+    ASSERT_TRUE(app().windows.open(entry::Progresos));
+    auto* marks = qobject_cast<BestMarksWindow*>(topLevel("FrmMarcas"));
+    auto* progress = qobject_cast<TrainingProgressWindow*>(topLevel("FrmCarreras"));
+    ASSERT_NE(marks, nullptr);
+    ASSERT_NE(progress, nullptr);
+    ASSERT_EQ(progress->grid()->cellText(1, 1), QStringLiteral("M-1"));
+
+    // "Nuevo": another athlete file with no marks, and its own campaign.
+    s.athlete = Athlete{};
+    s.athlete.MaxHeartRate = 190;
+    s.athlete.RestHeartRate = 55;
+    s.settings.AthleteFileName = QStringLiteral("Otro.Prg");
+    s.campaign = Campaign{};
+    app().windows.campaignLoaded();
+    MarksGrid* g = marks->grid(MarksTable::Own);
+    EXPECT_EQ(g->item(8, kYearColumn)->text(), QString());
+    EXPECT_EQ(g->item(8, kMarkColumn)->text(), raceTimePattern());
+    EXPECT_EQ(progress->grid()->cellText(1, 1), QString());
+    // A click in the table copies what it shows: the new athlete's own marks.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(3, kYearColumn)).center());
+    EXPECT_EQ(s.athlete.PersonalBest[8].Year, QString());
+    EXPECT_EQ(s.athlete.PersonalBest[8].Time, raceTimePattern());
+
+    // An athlete file opened while the window is open shows when the window comes up.
+    s.athlete.PersonalBest[2] = {QStringLiteral("2001"), QStringLiteral("0:00:25,00")};
+    s.settings.AthleteFileName = QStringLiteral("Tercero.Prg");
+    showActive(progress);
+    showActive(marks);
+    EXPECT_EQ(g->item(2, kMarkColumn)->text(), QStringLiteral("0:00:25,00"));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(3, kYearColumn)).center());
+    EXPECT_EQ(s.athlete.PersonalBest[2].Time, QStringLiteral("0:00:25,00"));
+    app().windows.beforeExit();
 }
 
 // ---------------------------------------------------------------- the main window's ways in

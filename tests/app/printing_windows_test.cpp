@@ -187,6 +187,30 @@ TEST_F(Printing, TheCopiesBoxTakesDigitsOnlyAndOneToNine) {
     EXPECT_EQ(dialogs_.messages().size(), 4u);
 }
 
+TEST_F(Printing, EnterOutsideTheCopiesBoxOpensNothingElse) {
+    // Aceptar and Cancelar answer to Enter only through their access keys; no
+    // other button may take Enter over, above all not the printer properties.
+    PrinterDialog d;
+    d.show();
+    for (const char* name : {"cbxPrinters", "ComboTamaño", "OptionVertical"}) {
+        QWidget* w = child<QWidget>(&d, name);
+        w->setFocus();
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &d) {
+                opened = QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        QTest::keyClick(w, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(opened.isEmpty()) << name << " opened " << opened.toStdString();
+        EXPECT_TRUE(d.isVisible()) << name;
+        EXPECT_EQ(d.result(), 0) << name;
+    }
+    EXPECT_EQ(dialogs_.count(QStringLiteral("saveFile")), 0);
+}
+
 TEST_F(Printing, CancellingPrintsNothingAndTheNextDialogStartsAfresh) {
     const QString file = path(QStringLiteral("nada.pdf"));
     withPrinterDialog(

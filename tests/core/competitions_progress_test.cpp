@@ -45,6 +45,21 @@ TEST_F(FormIndex, TheMeanOfThreeRaces) {
     EXPECT_EQ(redrawFormIndex(stores, QLatin1Char(',')).meanText, QStringLiteral("Media de progreso = 75,16"));
 }
 
+TEST_F(FormIndex, ANewMeanMarksTheAthleteFileThatHoldsIt) {
+    // The mean lives in the athlete's campaign list: a new value must reach that
+    // file at the next save, an unchanged one leaves it alone.
+    for (float i : {70.0f, 75.5f, 80.0f}) stores.campaign.competitions.push_back(complete(i));
+    redrawFormIndex(stores);
+    EXPECT_TRUE(stores.AthleteModified);
+    stores.AthleteModified = false;
+    redrawFormIndex(stores);
+    EXPECT_FALSE(stores.AthleteModified);
+    // A redraw stopped by an incomplete race changes nothing.
+    stores.campaign.competitions.push_back(Competition{});
+    redrawFormIndex(stores);
+    EXPECT_FALSE(stores.AthleteModified);
+}
+
 TEST_F(FormIndex, ALastRaceWithoutAPositiveIndexIsLeftOutOfTheDivisor) {
     for (float i : {70.0f, 75.5f, -3.0f}) stores.campaign.competitions.push_back(complete(i));
     const FormIndexChart chart = redrawFormIndex(stores);

@@ -269,6 +269,13 @@ BestMarksWindow::BestMarksWindow(AppContext& app, QWidget* parent)
 BestMarksWindow::~BestMarksWindow() = default;
 
 void BestMarksWindow::load() {
+    // An editor still open belongs to the marks shown before: it goes unstored.
+    const bool handling = handling_;
+    handling_ = true;
+    for (RaceTimeBox* e : {text1_, text2_})
+        if (e->isVisible()) e->hide();
+    handling_ = handling;
+    loadedAthlete_ = app_.stores.settings.AthleteFileName;
     marks_ = std::make_unique<BestMarks>(app_.stores);
     writeCells(MarksTable::Own);
     writeCells(MarksTable::Ranking);
@@ -357,8 +364,13 @@ void BestMarksWindow::enterInEditor(MarksTable t) {
 
 bool BestMarksWindow::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !handling_) {
-        for (MarksTable t : {MarksTable::Own, MarksTable::Ranking})
-            if (editor(t)->isVisible()) leaveEditor(t);
+        if (app_.stores.settings.AthleteFileName != loadedAthlete_) {
+            // Another athlete file came in while the window stood open.
+            load();
+        } else {
+            for (MarksTable t : {MarksTable::Own, MarksTable::Ranking})
+                if (editor(t)->isVisible()) leaveEditor(t);
+        }
         grid1_->setFocus(Qt::ActiveWindowFocusReason);
     }
     return QWidget::event(e);

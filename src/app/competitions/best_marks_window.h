@@ -49,7 +49,8 @@ public:
     QLineSeries* rankingSeries() const { return ranking_; }
     QChartView* chartView() const { return chartView_; }
 
-    // Fills both tables from the records and draws the chart.
+    // Fills both tables from the records and draws the chart (an open editor is
+    // dropped unstored).
     void load();
     void redrawChart();
 
@@ -78,6 +79,8 @@ private:
     int editRow_[2] = {0, 0};
     int editColumn_[2] = {0, 0};
     bool handling_ = false;
+    // The athlete file whose marks the tables show.
+    QString loadedAthlete_;
 };
 
 }  // namespace trondavel

@@ -53,8 +53,14 @@ void registerCompetitionWindows(WindowRegistry& registry) {
         if (!w) w = new BestMarksWindow(app(), app().mainWindow);
         bringUp(w.data());
     });
-    // Both show the open campaign or athlete: they close before another one loads.
+    // Both show the open campaign or athlete: they close before another one loads
+    // from the campaign list, and show what came in when another athlete file or
+    // a new campaign was loaded while they stood open.
     registry.onCampaignClosing(closeModeless);
+    registry.onCampaignLoaded([] {
+        if (BestMarksWindow* w = marksHolder().data()) w->load();
+        if (TrainingProgressWindow* w = progressHolder().data()) w->load();
+    });
     registry.onBeforeExit([] {
         closeModeless();
         delete marksHolder().data();

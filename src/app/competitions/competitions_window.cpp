@@ -35,8 +35,8 @@ namespace trondavel {
 
 namespace {
 
-constexpr int kColumnWidths[kRegisterColumns] = {kRegisterNumberWidth, kRegisterDateWidth, 2000, 1700, 1700, 900,
-                                                      1000, 1100, 800, 700, 900, 900, 1100, 2600, 800};
+constexpr int kColumnWidths[kRegisterColumns] = {kRegisterNumberWidth, kRegisterDateWidth, 2000, 2000, 1700, 900,
+                                                      1000, 1100, 800, 700, 1000, 1000, 1100, 2600, 800};
 
 // The register's table: a character key does not open anything (Enter and the
 // double click open the race).

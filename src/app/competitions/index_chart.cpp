@@ -1,8 +1,8 @@
 #include "competitions/index_chart.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QValueAxis>
 
@@ -42,7 +42,11 @@ IndexChart::IndexChart(const QString& objectName, const QString& accessibleName,
     series_->setLabelsPrecision(4);
     chart->addSeries(series_);
 
-    axisX_ = new QBarCategoryAxis;
+    // Place i (0-based) stands at x = i. The numbers under the places sit on a
+    // category axis that runs half a place further right than the last one, so
+    // that the last number has room to show.
+    axisX_ = new QCategoryAxis;
+    axisX_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     axisY_ = new QValueAxis;
     QFont small = font();
     small.setPointSizeF(6.5);
@@ -50,6 +54,7 @@ IndexChart::IndexChart(const QString& objectName, const QString& accessibleName,
     tiny.setPointSizeF(5.5);
     axisX_->setLabelsFont(tiny);
     axisX_->setTruncateLabels(false);
+    axisX_->setLineVisible(true);
     axisY_->setLabelsFont(small);
     axisY_->setLabelFormat(QStringLiteral("%.0f"));
     axisX_->setGridLineVisible(false);
@@ -73,7 +78,10 @@ void IndexChart::setPoints(const std::vector<std::optional<double>>& points, con
         set_->append(p ? *p : 0.0);
         present_.push_back(p.has_value());
     }
-    axisX_->setCategories(labels);
+    for (const QString& label : axisX_->categoriesLabels()) axisX_->remove(label);
+    axisX_->setStartValue(-0.5);
+    for (qsizetype i = 0; i < labels.size(); ++i) axisX_->append(labels[i], static_cast<double>(i) + 0.5);
+    axisX_->setRange(-0.5, static_cast<double>(labels.size()));
     axisY_->setRange(axisMinimum, axisMaximum);
     // A line every 10, or every 20 on a longer axis.
     const int span = static_cast<int>(axisMaximum - axisMinimum);
@@ -90,6 +98,6 @@ std::optional<double> IndexChart::point(int index) const {
     return set_->at(index - 1);
 }
 
-QStringList IndexChart::labels() const { return axisX_->categories(); }
+QStringList IndexChart::labels() const { return axisX_->categoriesLabels(); }
 
 }  // namespace trondavel

@@ -8,7 +8,7 @@
 
 class QBarSet;
 class QBarSeries;
-class QBarCategoryAxis;
+class QCategoryAxis;
 class QValueAxis;
 
 namespace trondavel {
@@ -32,7 +32,7 @@ public:
 private:
     QBarSet* set_;
     QBarSeries* series_;
-    QBarCategoryAxis* axisX_;
+    QCategoryAxis* axisX_;
     QValueAxis* axisY_;
     std::vector<bool> present_;
 };

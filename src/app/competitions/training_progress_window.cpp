@@ -56,9 +56,9 @@ TrainingProgressWindow::TrainingProgressWindow(AppContext& app, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* snapshot = namedButton(QStringLiteral("Imprimir"), QStringLiteral("Guarda imagen de pantalla"), this);
+    auto* snapshot = namedButton(QStringLiteral("Imprimir"), QStringLiteral("&Guarda imagen de pantalla"), this);
     snapshot->setToolTip(QStringLiteral("Guarda imagen de pantalla"));
-    auto* leave = namedButton(QStringLiteral("Salir"), QStringLiteral("Salir"), this);
+    auto* leave = namedButton(QStringLiteral("Salir"), QStringLiteral("&Salir"), this);
     buttons->addWidget(snapshot);
     buttons->addWidget(leave);
     outer->addLayout(buttons);

@@ -90,6 +90,8 @@ PrinterDialog::PrinterDialog(QWidget* parent)
     port_->setObjectName(QStringLiteral("lblPort"));
     properties_ = new QPushButton(QStringLiteral("&Propiedades"), printerFrame);
     properties_->setObjectName(QStringLiteral("cmdPropert"));
+    // Enter belongs to the copies box; no button of this dialog takes it over.
+    properties_->setAutoDefault(false);
     pg->addWidget(nameLabel, 0, 0);
     pg->addWidget(printers_, 0, 1);
     pg->addWidget(properties_, 0, 2);

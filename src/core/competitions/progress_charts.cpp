@@ -74,8 +74,13 @@ FormIndexChart formIndexChart(Campaign& campaign, const Athlete& athlete, QChar 
 
 FormIndexChart redrawFormIndex(Stores& stores, QChar point) {
     FormIndexChart chart = formIndexChart(stores.campaign, stores.athlete, point);
-    if (chart.redrawn && chart.mean)
-        if (CampaignSummary* summary = currentCampaignSummary(stores)) summary->AverageProgressIndex = *chart.mean;
+    if (!chart.redrawn || !chart.mean) return chart;
+    CampaignSummary* summary = currentCampaignSummary(stores);
+    if (summary && summary->AverageProgressIndex != *chart.mean) {
+        // The athlete file keeps the campaign's mean.
+        summary->AverageProgressIndex = *chart.mean;
+        stores.AthleteModified = true;
+    }
     return chart;
 }
 

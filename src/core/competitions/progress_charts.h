@@ -40,7 +40,8 @@ struct FormIndexChart {
 // The chart of the register's competitions. A difficulty of 0 met on the way
 // becomes 1 and is stored, as the index of the competition would do.
 FormIndexChart formIndexChart(Campaign& campaign, const Athlete& athlete, QChar decimalPoint = QLatin1Char('.'));
-// Redraws the chart data and stores the mean in the open campaign's summary.
+// Redraws the chart data and stores the mean in the open campaign's summary (a
+// new value marks the athlete, whose file holds it).
 FormIndexChart redrawFormIndex(Stores& stores, QChar decimalPoint = QLatin1Char('.'));
 
 // The mean of the stored indices: over all of them, or leaving the last out of
