@@ -204,7 +204,7 @@ std::optional<QString> ScriptedDialogService::input(const QString& title, const 
 
 std::optional<QString> ScriptedDialogService::nextPath(const QString& kind, const QString& title,
                                                        const QString& detail) {
-    script.calls.push_back({kind, title, detail});
+    script.calls.push_back({kind, title, detail, std::nullopt});
     if (paths.empty()) {
         script.unscripted(kind + QStringLiteral(" sin respuesta preparada: ") + title);
         return std::nullopt;

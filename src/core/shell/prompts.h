@@ -53,7 +53,7 @@ public:
     std::function<void(const QString&)> unscripted;
 
     void message(MessageIcon icon, const QString& title, const QString& text) override {
-        calls.push_back({QStringLiteral("message"), title, text});
+        calls.push_back({QStringLiteral("message"), title, text, std::nullopt});
         messages.push_back({icon, title, text});
     }
     Answer question(MessageIcon, const QString& title, const QString& text, Buttons buttons,
@@ -68,7 +68,7 @@ public:
         return a;
     }
     std::optional<QString> input(const QString& title, const QString& prompt, const QString&) override {
-        calls.push_back({QStringLiteral("input"), title, prompt});
+        calls.push_back({QStringLiteral("input"), title, prompt, std::nullopt});
         if (inputs.empty()) {
             fail(QStringLiteral("caja de texto sin respuesta preparada: ") + prompt);
             return std::nullopt;
