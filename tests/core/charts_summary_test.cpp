@@ -175,6 +175,14 @@ TEST(CampaignSummary, TrimpsStoppedAtTheFilesCeilingShowTheirRealSums) {
     const ChartData s4 = seasonChart(c, s.athlete.campaigns[1], TimeChart::S4);
     EXPECT_EQ(s4.footnote,
               QStringLiteral("GASTO TOTAL DE LA TEMPORADA (2026);  Programado = %1 Realizado = 0").arg(season));
+    // The charts by mesocycle draw the same sums as the table, on an axis that holds them.
+    for (const ChartData& chart : {seasonChart(c, s.athlete.campaigns[1], TimeChart::S6), view.chart()}) {
+        ASSERT_EQ(chart.series.size(), 2u);
+        EXPECT_DOUBLE_EQ(chart.series[0].values.at(1), 36000);
+        EXPECT_DOUBLE_EQ(chart.series[0].values.at(0), 5600);
+        EXPECT_DOUBLE_EQ(chart.series[1].values.at(1), 0);
+        EXPECT_GT(chart.axisMaximum, 36000);
+    }
 }
 
 TEST(CampaignSummary, ChartAxisStepsAndCampaignLines) {

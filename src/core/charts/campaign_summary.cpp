@@ -179,9 +179,9 @@ ChartData mesocycleSummaryChart(const Campaign& campaign, bool trimps) {
     ChartSeries r{QStringLiteral("Realizado"), {}, kRed};
     for (int m = 1; m <= kMesocycles; ++m) {
         d.categories << QStringLiteral("M%1").arg(m);
-        p.values.push_back(trimps ? static_cast<double>(campaign.MesocycleTrimps[PlanSide::Programmed][m])
+        p.values.push_back(trimps ? static_cast<double>(shownMesocycleTrimps(campaign, PlanSide::Programmed, m))
                                   : static_cast<double>(campaign.MesocycleKm[PlanSide::Programmed][m]));
-        r.values.push_back(trimps ? static_cast<double>(campaign.MesocycleTrimps[PlanSide::Realized][m])
+        r.values.push_back(trimps ? static_cast<double>(shownMesocycleTrimps(campaign, PlanSide::Realized, m))
                                   : static_cast<double>(campaign.MesocycleKm[PlanSide::Realized][m]));
     }
     d.series = {p, r};

@@ -267,6 +267,11 @@ ChartData seasonChart(const Campaign& campaign, const CampaignSummary& summary, 
             trimps = true;
             categories(Span::Mesocycle);
             both(campaign.MesocycleTrimps);
+            // A mesocycle stopped at the files' 32767 shows its real sum, as the footnote does.
+            for (PlanSide side : kSides)
+                for (int m = 1; m <= kMesocycles; ++m)
+                    d.series[side == PlanSide::Programmed ? 0 : 1].values[static_cast<std::size_t>(m - 1)] =
+                        static_cast<double>(shownMesocycleTrimps(campaign, side, m));
             d.title = QStringLiteral("TRIMPS PROGRAMADO Y REALIZADO POR MES");
             d.valueAxisTitle = QStringLiteral("TRIMPS MENSUAL");
             d.axisMaximum =
