@@ -25,6 +25,7 @@
 #include "athlete/test_window.h"
 #include "model/timevalue.h"
 #include "physiology/paces.h"
+#include "physiology/progressive_test.h"
 #include "printing/snapshot_name.h"
 #include "shell/app_context.h"
 #include "shell/dialog_service.h"
@@ -273,6 +274,30 @@ TEST_F(AthleteWindows, ClosingRightAfterNuevoTestRemovesTheTest) {
     EXPECT_EQ(stores().campaign.TestCount, 0);
 }
 
+TEST_F(AthleteWindows, TheCloseBoxKeepsWhatIsBeingTyped) {
+    {
+        TestWindow w(stores(), nullptr, kToday);
+        showActive(&w);
+        enterTest(w);
+        // Stage 15 typed into the cell editor, not yet confirmed.
+        typeHeartRate(w.stageGrid(), QStringLiteral("190"));
+        w.close();
+    }
+    EXPECT_EQ(stores().campaign.tests[1].StageHeartRate[15], 190);
+    EXPECT_EQ(TestReferencePace(stores().campaign), QStringLiteral("03:40"));
+    {
+        TestWindow w(stores(), nullptr, kToday);
+        showActive(&w);
+        auto* step = child<QLineEdit>(&w, "TextDescuento");
+        step->setFocus();
+        step->selectAll();
+        QTest::keyClicks(step, QStringLiteral("12"));
+        w.close();
+    }
+    EXPECT_EQ(stores().campaign.tests[1].StepSeconds, 12);
+    EXPECT_TRUE(service.messages().empty()) << messageTexts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(AthleteWindows, DeletingATestAsksFirst) {
     {
         TestWindow w(stores(), nullptr, kToday);
@@ -396,6 +421,40 @@ TEST_F(AthleteWindows, RecordCardWritesThroughChecksAndAppliesTheSexOnClosing) {
     EXPECT_EQ(stores().athlete.Sex, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(recordCard(), nullptr);
+}
+
+TEST_F(AthleteWindows, ClosingTheCardFromAMeasureBoxChecksItAsLeavingDoes) {
+    // (box, typed text, message, value kept) with the focus still in the box
+    // when the close box is used.
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* message;
+        double kept;
+        double (*field)(const Athlete&);
+    } cases[] = {
+        {"TextRcMáximas", "5", "Pulsaciones máximas muy altas o bajas", 190,
+         [](const Athlete& a) -> double { return a.MaxHeartRate; }},
+        {"TextPeso", "500", "Peso muy alto o bajo", 70, [](const Athlete& a) -> double { return a.Weight; }},
+        {"TextRcMínimas", "60", nullptr, 60, [](const Athlete& a) -> double { return a.RestHeartRate; }},
+    };
+    for (const Case& c : cases) {
+        stores().athlete = Athlete{};
+        const QStringList before = messageTexts();
+        RecordCardWindow* card = openRecordCard();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+        auto* box = child<QLineEdit>(card, c.box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(c.typed));
+        card->close();
+        EXPECT_EQ(messageTexts().mid(before.size()),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
+            << c.box;
+        EXPECT_EQ(c.field(stores().athlete), c.kept) << c.box;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(recordCard(), nullptr);
+    }
 }
 
 TEST_F(AthleteWindows, FromAModalWindowTheCardIsModalOverIt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,12 +16,15 @@
 #include <QBarSet>
 #include <QValueAxis>
 
+#include "athlete/athlete_windows.h"
+#include "athlete/record_card_window.h"
 #include "shell/app_context.h"
 #include "shell/dialog_service.h"
 #include "shell/entry_names.h"
 #include "shell/lifecycle.h"
 #include "shell/principal.h"
 #include "shell/startup.h"
+#include "shell/window_registrar.h"
 #include "storage/file_io.h"
 #include "widgets/mesocycle_chart.h"
 #include "widgets/title_strip.h"
@@ -354,6 +358,20 @@ TEST_F(MainWindowTest, StartFromTheCoverCreatesTheFilesAndShowsTheMainWindow) {
     EXPECT_TRUE(main->exitWithSaving());
     EXPECT_EQ(decodeSettings(bytesOf(fresh.filePath(QStringLiteral("Datos.dat")))).FirstStartDone, 1);
     EXPECT_TRUE(QFile::exists(fresh.filePath(QStringLiteral("Copia/Datos.seg"))));
+}
+
+TEST_F(MainWindowTest, LeavingWithSavingKeepsTheSexTickedOnAnOpenRecordCard) {
+    registerAllWindows(app().windows);
+    open();
+    app().stores.athlete.Sex = 0;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_TRUE(action(entry::DatosAtleta)->isEnabled());
+    action(entry::DatosAtleta)->trigger();
+    ASSERT_NE(recordCard(), nullptr);
+    recordCard()->findChild<QCheckBox*>(QStringLiteral("CheckHombre"))->setChecked(true);
+    EXPECT_TRUE(window->exitWithSaving());
+    EXPECT_EQ(app().stores.athlete.Sex, 1);
+    EXPECT_EQ(decodeAthlete(bytesOf(file(QStringLiteral("Atleta.Prg")))).Sex, 1);
 }
 
 TEST_F(MainWindowTest, MaximisingPutsTheWindowBackToItsFixedSize) {

@@ -3,6 +3,8 @@
 // tests, and what closing keeps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "athlete/test_editor.h"
 #include "model/timevalue.h"
 #include "physiology/paces.h"
@@ -104,6 +106,29 @@ TEST_F(TestWindow, ANewTestStartsFromTheDefaults) {
     e.leaveStep(false);
     EXPECT_EQ(stores.campaign.tests[1].StepSeconds, 10);
     EXPECT_EQ(stores.campaign.tests[1].StartPaceText, QStringLiteral("5:30"));
+}
+
+TEST_F(TestWindow, ATestEnteredWithoutVisitingTheDateBoxKeepsTheDateShown) {
+    // "&Nuevo Test", then a click straight into the stage table: the date box,
+    // showing today, is never entered or left.
+    TestEditor e(stores, kToday);
+    e.newTest();
+    e.leaveStep(false);
+    e.heartRateKey();
+    ASSERT_TRUE(e.storeHeartRate(1, QStringLiteral("120")).messages.empty());
+    EXPECT_EQ(stores.campaign.tests[1].TestDate, dateToTimeValue(kToday));
+
+    // Reopened, the test shows that date; more heart rates change nothing.
+    TestEditor again(stores, kToday.addDays(3));
+    EXPECT_EQ(again.dateText(), QStringLiteral("14/03/2026"));
+    again.storeHeartRate(2, QStringLiteral("125"));
+    EXPECT_EQ(stores.campaign.tests[1].TestDate, dateToTimeValue(kToday));
+
+    // A test stored without a date shows "00/00/00" and keeps no date.
+    stores.campaign.tests[1].TestDate = 0;
+    TestEditor undated(stores, kToday);
+    undated.storeHeartRate(3, QStringLiteral("130"));
+    EXPECT_EQ(stores.campaign.tests[1].TestDate, 0);
 }
 
 TEST_F(TestWindow, StagePacesOfASixMinuteStartWithTenSecondSteps) {
@@ -374,6 +399,30 @@ TEST_F(TestWindow, TheChartShowsTheCurveOfTheChosenTestOrOfAll) {
     EXPECT_EQ(e.displayed(), 2);
     e.setOverlay(false);
     EXPECT_TRUE(e.chart().series[0].empty());
+}
+
+TEST_F(TestWindow, TheHeartRateAxisIsLabelledInRoundNumbers) {
+    // (first heart rate, rise per stage) of a 14-stage test: a narrow and a wide curve.
+    struct Case {
+        int first;
+        int rise;
+        double interval;
+    } cases[] = {{120, 5, 10}, {90, 9, 20}};
+    for (const Case& c : cases) {
+        Stores s;
+        setFactorySettings(s.settings, QStringLiteral("/tmp"));
+        TestEditor e(s, kToday);
+        e.newTest();
+        e.leaveStep(false);
+        for (int stage = 1; stage <= 14; ++stage) e.storeHeartRate(stage, QString::number(c.first + c.rise * (stage - 1)));
+        const TestChartData chart = e.chart();
+        ASSERT_GE(chart.tickCount, 2);
+        const double interval = (chart.axisMax - chart.axisMin) / (chart.tickCount - 1);
+        EXPECT_DOUBLE_EQ(interval, c.interval) << c.first;
+        EXPECT_DOUBLE_EQ(std::fmod(chart.axisMin, 10.0), 0.0) << c.first;
+        EXPECT_LE(chart.axisMin, c.first);
+        EXPECT_GE(chart.axisMax, c.first + 13 * c.rise);
+    }
 }
 
 TEST_F(TestWindow, AnUntouchedStageTableHasNoChart) {

@@ -42,6 +42,11 @@ void registerAthleteWindows(WindowRegistry& registry) {
         RecordCardWindow* card = recordCard();
         if (card && card->athleteFile() != app().stores.settings.AthleteFileName) card->abandon();
     });
+    // The sex ticked on an open card is applied when the card closes: leaving the
+    // program with saving closes it first, so that the tick is saved.
+    registry.onExitSaving([] {
+        if (RecordCardWindow* card = recordCard()) card->close();
+    });
     registry.onBeforeExit([] { delete cardHolder().data(); });
 }
 

@@ -239,6 +239,12 @@ void RecordCardWindow::abandon() {
 
 void RecordCardWindow::done(int result) {
     if (!closed_) {
+        // Closed by the close box or Esc while a measure box still has the focus:
+        // the box is checked as when it is left, so that no out-of-range value
+        // stays behind ("Salir" takes the focus, which runs the same check).
+        if (!abandoned_)
+            if (const QWidget* f = focusWidget())
+                if (const int box = RecordCard::boxOf(f->objectName())) run(card_->leave(box));
         closed_ = true;
         if (!abandoned_) {
             card_->close(man_->isChecked());

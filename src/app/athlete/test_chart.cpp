@@ -58,6 +58,7 @@ void TestChart::setData(const TestChartData& data) {
     categories_->append(data.categories);
     categories_->setRange(data.categories.value(0), data.categories.value(data.categories.size() - 1));
     values_->setRange(data.axisMin, data.axisMax);
+    values_->setTickCount(data.tickCount);
     for (int t = 1; t <= kMaxTests; ++t) {
         QList<QPointF> points;
         for (const auto& [stage, value] : data.series[static_cast<std::size_t>(t - 1)])

@@ -325,6 +325,9 @@ void TestWindow::storeHeartRate(int stage, const QString& text, int move) {
 
 void TestWindow::done(int result) {
     if (!closing_) {
+        // Closed by the close box with a box or the heart-rate editor still in
+        // use: it is left first, as "Salir" leaves it, so what was typed is kept.
+        if (QWidget* f = focusWidget()) f->clearFocus();
         closing_ = true;
         editor_->close();
         // The main window shows the campaign's figures again.

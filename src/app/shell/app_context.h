@@ -44,16 +44,21 @@ public:
     void onCampaignClosing(Action hook) { campaignClosing_.push_back(std::move(hook)); }
     // Before the program ends (windows close).
     void onBeforeExit(Action hook) { beforeExit_.push_back(std::move(hook)); }
+    // When the program is to end with saving, before anything is written: a window
+    // that applies a value only when it closes closes now, so that the value is saved.
+    void onExitSaving(Action hook) { exitSaving_.push_back(std::move(hook)); }
 
     void campaignLoaded() const { run(campaignLoaded_); }
     void campaignClosing() const { run(campaignClosing_); }
     void beforeExit() const { run(beforeExit_); }
+    void exitSaving() const { run(exitSaving_); }
 
     void clear() {
         openers_.clear();
         campaignLoaded_.clear();
         campaignClosing_.clear();
         beforeExit_.clear();
+        exitSaving_.clear();
     }
 
 private:
@@ -66,6 +71,7 @@ private:
     std::vector<Action> campaignLoaded_;
     std::vector<Action> campaignClosing_;
     std::vector<Action> beforeExit_;
+    std::vector<Action> exitSaving_;
 };
 
 // ShellState gives: stores (settings, athlete, campaign, change marks,

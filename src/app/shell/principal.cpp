@@ -398,6 +398,7 @@ void Principal::endProgram() {
 }
 
 bool Principal::exitWithSaving() {
+    app().windows.exitSaving();
     const bool wasVisible = isVisible();
     hide();
     if (!trondavel::exitWithSaving(app(), dialogs())) {

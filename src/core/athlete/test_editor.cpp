@@ -212,6 +212,9 @@ TestChartData TestEditor::chart() const {
         c.axisMax = std::ceil((hi + 5) / 10.0) * 10.0;
         if (c.axisMin < 0) c.axisMin = 0;
     }
+    const double step = c.axisMax - c.axisMin > 100 ? 20 : 10;
+    c.axisMax = c.axisMin + std::ceil((c.axisMax - c.axisMin) / step) * step;
+    c.tickCount = static_cast<int>((c.axisMax - c.axisMin) / step) + 1;
     return c;
 }
 
@@ -248,6 +251,10 @@ Outcome TestEditor::storeHeartRate(int stage, const QString& text) {
         return out;
     }
     t->StageHeartRate[stage] = static_cast<int16>(std::nearbyint(v));
+    // The date box shows the test's date from "&Nuevo Test" on; a test that gets
+    // its heart rates keeps that date even when the box was never entered.
+    if (const auto date = readTestDate(date_); date && testDateText(t->TestDate) != date_)
+        t->TestDate = dateToTimeValue(*date);
     stores_.CampaignModified = true;
     touched();
     stages_[static_cast<std::size_t>(stage - 1)].heartRate = QString::number(t->StageHeartRate[stage]);

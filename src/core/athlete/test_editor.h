@@ -52,8 +52,11 @@ struct TestChartData {
     QStringList categories;
     // Per test 1..4: (stage 1..18, smoothed heart rate) of the stages with a value above 0.
     std::array<std::vector<std::pair<int, double>>, kMaxTests> series;
+    // Heart-rate axis: its ends and as many ticks as give gridlines at every 10
+    // (every 20 on a wide range), so that each label is a round number.
     double axisMin = 100;
     double axisMax = 200;
+    int tickCount = 11;
 };
 
 // ------------------------------------------------------------ the window's rules
