@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include "shell/dialog_service.h"
 #include "shell/entry_names.h"
 #include "shell/window_registrar.h"
+#include "storage/files.h"
 
 using namespace trondavel;
 
@@ -185,6 +187,8 @@ TEST_F(ChartWindows, ChartsWindowArrowsWrapAroundTheSeason) {
     click("KmSemana");
     EXPECT_FALSE(find<QToolButton>("Adelante")->isVisibleTo(w));
     EXPECT_EQ(campaign().CurrentMesocycle, 13);
+    // The level table's caption names the mesocycle it shows, not the one of the opening.
+    EXPECT_EQ(find<QLabel>("LabelMensual")->text(), QStringLiteral("Total trabajo mesociclo 1"));
 }
 
 TEST_F(ChartWindows, ChartsWindowRefusesABackwardsRange) {
@@ -307,6 +311,73 @@ TEST_F(ChartWindows, SummaryWindowTablesFilterAndStoredTime) {
     click("BotónTrabajo");
     EXPECT_EQ(find<QLineEdit>("TextLeyenda")->text(), QStringLiteral("KILÓMETROS REALIZADOS"));
     EXPECT_EQ(find<ChartPanel>("ChartResumen")->data().axisMaximum, 100);
+}
+
+TEST_F(ChartWindows, SummaryStoresNothingWhileAnotherCampaignIsOnItsWay) {
+    ContinuousRunUnit a;
+    a.Position = static_cast<int16>(planPosition(1, 1, 1, 1));
+    a.Duration = minutes(60);
+    a.Level = 1;
+    campaign().units.realized.continuous.append(a);
+    open<SummaryWindow>();
+    // "Abrir" reads another athlete: the campaign is cleared and loads on the next tick.
+    app().stores.athlete.campaigns[0].RealizedTime = 4321;
+    clearCampaign(campaign(), app().stores.athlete);
+    app().PendingCampaignLoad = true;
+    app().stores.AthleteModified = false;
+    click("OptionRealizado");
+    click("OptionKm");
+    click("OptionTiempo");
+    EXPECT_EQ(app().stores.athlete.campaigns[0].RealizedTime, 4321.0f);
+    EXPECT_FALSE(app().stores.AthleteModified);
+
+    app().PendingCampaignLoad = false;  // loaded: the window works again
+    click("OptionRealizado");
+    EXPECT_EQ(app().stores.athlete.campaigns[0].RealizedTime, 0.0f);
+    EXPECT_TRUE(app().stores.AthleteModified);
+}
+
+TEST_F(ChartWindows, ACampaignReadAfreshClosesTheWindowsOfTheOldOneAndSetsItsTotalsRight) {
+    WindowRegistry& registry = app().windows;
+    registry.clear();
+    registerAllWindows(registry);
+    Stores& s = app().stores;
+    s.settings.AthleteFileName = QStringLiteral("Atleta.Prg");
+    s.settings.DataFolder = folder_.path() + QLatin1Char('/');
+    // The campaign as read from its file; the athlete file still holds the totals it
+    // had before the season's edits. (The chart window recomputes the current
+    // session's mesocycle when it opens, so the figures lie in others.)
+    campaign().CurrentMesocycle = 1;
+    campaign().CurrentWeek = 1;
+    campaign().MesocycleKm.programmed[5] = 40.0f;
+    campaign().MesocycleTrimps.realized[6] = 700;
+    QFile file(campaignFilePath(s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(encodeCampaign(campaign()));
+    file.close();
+    ASSERT_TRUE(registry.open(entry::Resumen));
+    ASSERT_TRUE(registry.open(entry::Graficos));
+    s.athlete.campaigns[0].ProgrammedKm = 0;
+    s.athlete.campaigns[0].RealizedTrimps = 0;
+    s.AthleteModified = false;
+
+    registry.campaignLoaded();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (const char* name : {"FrmResumen", "FrmGráfico"})
+            EXPECT_FALSE(top->objectName() == QString::fromUtf8(name) && top->isVisible()) << name;
+    EXPECT_EQ(s.athlete.campaigns[0].ProgrammedKm, 40.0f);
+    EXPECT_EQ(s.athlete.campaigns[0].RealizedTrimps, 700);
+    EXPECT_TRUE(s.AthleteModified);  // they reach the file with the next save
+
+    // A campaign whose file is not there (or could not be read) is no measure of them.
+    ASSERT_TRUE(QFile::remove(campaignFilePath(s)));
+    s.athlete.campaigns[0].ProgrammedKm = 55;
+    s.AthleteModified = false;
+    registry.campaignLoaded();
+    EXPECT_EQ(s.athlete.campaigns[0].ProgrammedKm, 55.0f);
+    EXPECT_FALSE(s.AthleteModified);
+    registry.beforeExit();
 }
 
 // ---------------------------------------------------------------- snapshots and help

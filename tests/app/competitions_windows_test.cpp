@@ -240,6 +240,7 @@ TEST_F(CompetitionWindows, DeleteAsksFirstAndExitPrunesEmptyRaces) {
     EXPECT_EQ(w.grid()->cellText(2, 2), QStringLiteral("Tres"));
     EXPECT_EQ(w.grid()->cellText(3, 2), QString());
     EXPECT_EQ(service.script.questionTexts(), (std::vector<QString>{removeCompetitionQuestion(), removeCompetitionQuestion()}));
+    EXPECT_EQ(service.script.calls.back().defaultAnswer, std::optional<Answer>(Answer::Cancel));  // Enter keeps it
 
     races().push_back(Competition{});  // added and left empty
     w.setDetailRunner([](DetailDialog& d) { d.accept(); });

@@ -302,6 +302,7 @@ TEST_F(TestWindow, DeletingAsksAndRemovesTheLastTest) {
     d.deleteTest(prompter);
     ASSERT_EQ(prompter.questionTexts().size(), 2u);
     EXPECT_EQ(prompter.questionTexts()[1], QStringLiteral("Esta intentando borrar el último test realizado  ¿Esta seguro?"));
+    EXPECT_EQ(prompter.calls.back().defaultAnswer, std::optional<Answer>(Answer::Cancel));  // Enter keeps the test
     EXPECT_EQ(stores.campaign.TestCount, 1);
     EXPECT_EQ(stores.campaign.tests[2], ProgressiveTest{});
     EXPECT_EQ(d.displayed(), 1);

@@ -3,7 +3,9 @@
 // indicator).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "charts/daily_charts.h"
 #include "charts/time_charts.h"
@@ -60,6 +62,24 @@ TEST(ChartAxes, TheFirstStepAboveTheLargestValueElseTheLast) {
     EXPECT_EQ(axisStep(20, {20, 30}), 30);  // strictly below
     EXPECT_EQ(axisStep(30, {20, 30}), 30);  // reaches the last
     EXPECT_EQ(axisStep(1e9, {20, 30}), 30);
+}
+
+TEST(ChartAxes, AnAxisThatMustNotCutGoesOnPastItsLastStep) {
+    struct Case {
+        double largest;
+        double bound;
+    };
+    const std::vector<Case> cases = {
+        {4999, 5000},     // the listed steps as before
+        {120, 200},
+        {5000, 7500},     // reaching the last step: the next round number above it
+        {7499.9, 7500},
+        {12000, 15000},
+        {80500, 100000},  // a season with every slot filled
+        {std::nan(""), 5000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(axisStepWithoutCut(c.largest, {100, 200, 500, 1000, 5000}), c.bound) << c.largest;
 }
 
 // ---------------------------------------------------------------- time per level
@@ -172,8 +192,8 @@ TEST(TimeCharts, SeasonChartsLabelEachMesocycleOnce) {
     EXPECT_EQ(s4.categories.at(4), QStringLiteral("M2"));
     ASSERT_EQ(s4.series.size(), 2u);
     EXPECT_EQ(s4.series[0].colour, kRed);
-    EXPECT_FALSE(s4.series[1].colour.has_value());
-    EXPECT_EQ(s4.axisMaximum, 8000);  // 8000 reaches the last step; the bar is cut
+    EXPECT_EQ(s4.series[1].colour, kRealizedGreen);  // readable on the plot wall
+    EXPECT_EQ(s4.axisMaximum, 10000);  // 8000 reaches the last step: the axis goes on past it
     EXPECT_EQ(s4.footnote, QStringLiteral("GASTO TOTAL DE LA TEMPORADA (2026);  Programado = 8000 Realizado = 600"));
 
     const ChartData s5 = seasonChart(s.campaign, sum, TimeChart::S5);
@@ -313,6 +333,23 @@ TEST(TimeCharts, MesocycleChartsFillTheLevelTable) {
     EXPECT_EQ(monthlyWorkLabel(2), QStringLiteral("Total trabajo mesociclo 2"));
 }
 
+TEST(TimeCharts, TheLevelTableCaptionNamesTheMesocycleItShows) {
+    Stores s = storesAt(5, 1);
+    RecordingMessageSink sink;
+    TimeCharts charts(s, sink);
+    EXPECT_EQ(charts.levelTableCaption(), QStringLiteral("Total trabajo mesociclo 5"));
+    charts.draw(TimeChart::M2);
+    charts.forward();
+    EXPECT_EQ(charts.levelTableCaption(), QStringLiteral("Total trabajo mesociclo 6"));
+    charts.draw(TimeChart::W1);
+    charts.forward();  // weeks leave the table and its caption alone
+    EXPECT_EQ(charts.levelTableCaption(), QStringLiteral("Total trabajo mesociclo 6"));
+    charts.chooseFirstMonth(2);
+    charts.chooseLastMonth(4);
+    charts.draw(TimeChart::R1);  // a range shows its last mesocycle
+    EXPECT_EQ(charts.levelTableCaption(), QStringLiteral("Total trabajo mesociclo 4"));
+}
+
 // ---------------------------------------------------------------- daily charts
 
 TEST(DailyCharts, SessionsOfTheSpanWithALabelPerMesocycle) {
@@ -421,6 +458,20 @@ TEST(DailyCharts, LoadCurveSpansTheTrainedMesocycles) {
     EXPECT_EQ(view.curve().title, QStringLiteral(" CURVA DE CARGAS Y DESCANSO MES 1 - 2"));
     view.resized(22000);
     EXPECT_NEAR(view.curve().series[0].values.back(), 2 * 28 * 11000 * 300 / 54600.0, 0.01);
+}
+
+TEST(DailyCharts, ASeasonOfDailyTrainingStaysInsideTheLoadCurve) {
+    // 110 TRIMPS on six days a week, a rest on the seventh: the programmed curve climbs
+    // by about 100 a week and passes 5000 before the season ends.
+    Stores s = storesAt(1, 1);
+    for (int day = 1; day <= kCampaignDays; ++day)
+        if (day % 7 != 1) dayTrimps(s.campaign, PlanSide::Programmed, day, 110);
+    for (int m = 1; m <= kMesocycles; ++m) s.campaign.MesocycleTrimps.programmed[m] = 2640;
+    const ChartData d = loadCurveChart(s.campaign, PlanSide::Programmed, 11000, 1.0, 1, 13);
+    const double top = *std::max_element(d.series[0].values.begin(), d.series[0].values.end());
+    EXPECT_GT(top, 5000);
+    EXPECT_GT(d.axisMaximum, top);
+    EXPECT_EQ(d.axisMaximum, 7500);
 }
 
 TEST(DailyCharts, PerformanceIndicatorWeightsAndFirstDay) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "charts/campaign_summary.h"
+#include "charts/time_charts.h"
 #include "fixtures.h"
 #include "metrics/totals.h"
 #include "model/plan_index.h"
@@ -151,6 +152,37 @@ TEST(CampaignSummary, TrimpsTableByWeekAndMesocycle) {
     EXPECT_EQ(t.at(5, 4).text, QStringLiteral("250"));
     EXPECT_EQ(t.at(5, 15).text, QStringLiteral("550"));
     EXPECT_EQ(t.at(5, 15).colour, kSummaryTotalColour);
+}
+
+TEST(CampaignSummary, TrimpsStoppedAtTheFilesCeilingShowTheirRealSums) {
+    // Two sessions a day add up past what the files hold (32767) over a season, and
+    // a mesocycle of four 9000-TRIMPS weeks does so on its own.
+    Stores s = storesWithCampaigns();
+    Campaign& c = s.campaign;
+    for (int n = 1; n <= kWeeks; ++n) c.WeekTrimps.programmed[n] = 1400;
+    for (int w = 1; w <= 4; ++w) c.WeekTrimps.programmed[weekIndex(2, w)] = 9000;
+    for (int m = 1; m <= kMesocycles; ++m) c.MesocycleTrimps.programmed[m] = saturateTrimps(m == 2 ? 36000 : 5600);
+    const long long season = 48 * 1400 + 36000;
+
+    CampaignSummaryView view(s);
+    EXPECT_EQ(s.athlete.campaigns[1].ProgrammedTrimps, 32767);  // what the athlete file keeps
+    EXPECT_EQ(view.trimps().at(5, 3).text, QStringLiteral("36000"));
+    EXPECT_EQ(view.trimps().at(5, 2).text, QStringLiteral("5600"));
+    EXPECT_EQ(view.trimps().at(5, 15).text, QString::number(season));
+    EXPECT_EQ(view.lines()[1][3], QString::number(season));
+    EXPECT_EQ(view.lines()[0][3], QStringLiteral("12000"));  // another campaign: as stored
+
+    const ChartData s4 = seasonChart(c, s.athlete.campaigns[1], TimeChart::S4);
+    EXPECT_EQ(s4.footnote,
+              QStringLiteral("GASTO TOTAL DE LA TEMPORADA (2026);  Programado = %1 Realizado = 0").arg(season));
+    // The charts by mesocycle draw the same sums as the table, on an axis that holds them.
+    for (const ChartData& chart : {seasonChart(c, s.athlete.campaigns[1], TimeChart::S6), view.chart()}) {
+        ASSERT_EQ(chart.series.size(), 2u);
+        EXPECT_DOUBLE_EQ(chart.series[0].values.at(1), 36000);
+        EXPECT_DOUBLE_EQ(chart.series[0].values.at(0), 5600);
+        EXPECT_DOUBLE_EQ(chart.series[1].values.at(1), 0);
+        EXPECT_GT(chart.axisMaximum, 36000);
+    }
 }
 
 TEST(CampaignSummary, ChartAxisStepsAndCampaignLines) {

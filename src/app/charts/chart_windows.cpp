@@ -1,14 +1,17 @@
 // Registers the loads window, the two chart windows and the campaign summary with
 // the main window (and the week editor's buttons that open them).
+#include <QFileInfo>
 #include <QPointer>
 
 #include "charts/charts_window.h"
 #include "charts/daily_window.h"
 #include "charts/loads_window.h"
 #include "charts/summary_window.h"
+#include "metrics/totals.h"
 #include "shell/app_context.h"
 #include "shell/entry_names.h"
 #include "shell/window_registrar.h"
+#include "storage/files.h"
 
 namespace trondavel {
 
@@ -42,6 +45,18 @@ void registerChartWindows(WindowRegistry& registry) {
     registry.registerOpener(entry::GraficoCargas, [] { openWindow(daily); });
     registry.registerOpener(entry::Resumen, [] { openWindow(summary); });
     registry.onCampaignClosing(closeAll);
+    registry.onCampaignLoaded([] {
+        // A command that replaced the campaign without closing it first ("Abrir",
+        // "Nuevo", a new campaign) leaves no window showing the old one.
+        closeAll();
+        // The athlete file keeps each campaign's totals; files saved before the plan's
+        // edits reached it hold stale ones. A campaign read from its file sets them
+        // right (they are saved with the athlete); a file that is missing or could not
+        // be read leaves them alone.
+        Stores& stores = app().stores;
+        const QString path = campaignFilePath(stores);
+        if (!path.isEmpty() && QFileInfo::exists(path) && !isUnreadable(stores, path)) RebuildCampaignTotals(stores);
+    });
     registry.onBeforeExit([] {
         delete loads.data();
         delete charts.data();

@@ -68,7 +68,7 @@ ChartsWindow::ChartsWindow(AppContext& app, QWidget* parent)
                            style()->standardIcon(QStyle::SP_ArrowRight));
 
     // The level table and the window's buttons on the right.
-    labelMensual_ = heading(this, monthlyWorkLabel(app.stores.campaign.CurrentMesocycle));
+    labelMensual_ = heading(this, state_->levelTableCaption());
     labelMensual_->setObjectName(QStringLiteral("LabelMensual"));
     grid1_ = new PlanGrid(QStringLiteral("Grid1"), this);
     grid1_->setAccessibleName(QStringLiteral("Minutos por nivel"));
@@ -213,6 +213,7 @@ void ChartsWindow::display(bool drawn) {
     if (state_->shown()) placeArrows(arrowPlacement(*state_->shown()));
     for (int level = 1; level <= kLevels; ++level)
         grid1_->setCellText(level, 1, state_->levelTable()[static_cast<std::size_t>(level - 1)]);
+    labelMensual_->setText(state_->levelTableCaption());
 }
 
 void ChartsWindow::placeArrows(ArrowPlacement placement) {

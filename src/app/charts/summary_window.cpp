@@ -20,6 +20,7 @@
 #include "plan/plan_grid.h"
 #include "printing/snapshot_name.h"
 #include "shell/app_context.h"
+#include "shell/main_window_rules.h"
 #include "widgets/twips.h"
 
 namespace trondavel {
@@ -174,28 +175,34 @@ SummaryWindow::SummaryWindow(AppContext& app, QWidget* parent) : QWidget(parent,
     main->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(optionTiempo_, &QCheckBox::clicked, this, [this] {
+        if (!campaignReady(app_)) return;  // another campaign is on its way in
         state_->chooseTime();
         showTables();
     });
     connect(optionKm_, &QCheckBox::clicked, this, [this] {
+        if (!campaignReady(app_)) return;  // another campaign is on its way in
         state_->chooseKm();
         showTables();
     });
     connect(programmed_, &QRadioButton::clicked, this, [this] {
+        if (!campaignReady(app_)) return;  // another campaign is on its way in
         state_->chooseSide(PlanSide::Programmed);
         showTables();
     });
     connect(realized_, &QRadioButton::clicked, this, [this] {
+        if (!campaignReady(app_)) return;  // another campaign is on its way in
         state_->chooseSide(PlanSide::Realized);
         showTables();
     });
     connect(optionCampana_, &QCheckBox::clicked, this, [this](bool checked) {
+        if (!campaignReady(app_)) return;  // another campaign is on its way in
         if (!checked) return;  // clearing it does nothing
         fillMacrocycles();
         state_->checkByCampaign();
         showTables();
     });
     connect(comboMacrociclo_, &QComboBox::activated, this, [this](int item) {
+        if (!campaignReady(app_)) return;  // another campaign is on its way in
         state_->chooseMacrocycle(item);
         showTables();
     });
@@ -220,7 +227,7 @@ SummaryWindow::~SummaryWindow() = default;
 void SummaryWindow::fillMacrocycles() { refillChooser(comboMacrociclo_, state_->macrocycleItems()); }
 
 void SummaryWindow::activated() {
-    if (state_->macrocycleItems().isEmpty()) return;
+    if (!campaignReady(app_) || state_->macrocycleItems().isEmpty()) return;
     fillMacrocycles();
     state_->activate();
     showTables();

@@ -309,8 +309,8 @@ void CompetitionsWindow::modifyCompetition() {
 
 void CompetitionsWindow::deleteCompetition() {
     if (!reg_.currentHoldsCompetition()) return;
-    if (dialogs().question(MessageIcon::Warning, kWarningTitle, removeCompetitionQuestion(), Buttons::OkCancel) !=
-        Answer::Ok)
+    if (dialogs().question(MessageIcon::Warning, kWarningTitle, removeCompetitionQuestion(), Buttons::OkCancel,
+                           Answer::Cancel) != Answer::Ok)
         return;
     if (reg_.removeCurrent() == 0) return;
     writeRows();  // the old last row is emptied with the others beyond the list

@@ -401,7 +401,7 @@ Outcome TestEditor::deleteTest(Prompter& prompter) {
     const Answer a = prompter.question(MessageIcon::Warning, kWarningTitle,
                                        QStringLiteral("Esta intentando borrar el último test realizado ") +
                                            QStringLiteral(" ¿Esta seguro?"),
-                                       Buttons::OkCancel);
+                                       Buttons::OkCancel, Answer::Cancel);
     if (a != Answer::Ok) return out;
     clearTest(std::min<int>(c.TestCount, kMaxTests));
     c.TestCount = static_cast<byte_t>(std::min<int>(c.TestCount, kMaxTests) - 1);

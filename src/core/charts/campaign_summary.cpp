@@ -156,8 +156,8 @@ SummaryTable trimpsTable(const Campaign& campaign, PlanSide side, int campaignTr
     }
     for (int w = 1; w <= kWeeksPerMesocycle; ++w)
         t.at(w, kSummaryTotalColumn).text = QString::number(rows[static_cast<std::size_t>(w - 1)]);
-    for (int m = 1; m <= kMesocycles; ++m) t.at(5, m + 1).text = QString::number(campaign.MesocycleTrimps[side][m]);
-    t.at(5, kSummaryTotalColumn).text = QString::number(campaignTrimps);
+    for (int m = 1; m <= kMesocycles; ++m) t.at(5, m + 1).text = QString::number(shownMesocycleTrimps(campaign, side, m));
+    t.at(5, kSummaryTotalColumn).text = QString::number(shownCampaignTrimps(campaign, side, campaignTrimps));
     return t;
 }
 
@@ -179,15 +179,15 @@ ChartData mesocycleSummaryChart(const Campaign& campaign, bool trimps) {
     ChartSeries r{QStringLiteral("Realizado"), {}, kRed};
     for (int m = 1; m <= kMesocycles; ++m) {
         d.categories << QStringLiteral("M%1").arg(m);
-        p.values.push_back(trimps ? static_cast<double>(campaign.MesocycleTrimps[PlanSide::Programmed][m])
+        p.values.push_back(trimps ? static_cast<double>(shownMesocycleTrimps(campaign, PlanSide::Programmed, m))
                                   : static_cast<double>(campaign.MesocycleKm[PlanSide::Programmed][m]));
-        r.values.push_back(trimps ? static_cast<double>(campaign.MesocycleTrimps[PlanSide::Realized][m])
+        r.values.push_back(trimps ? static_cast<double>(shownMesocycleTrimps(campaign, PlanSide::Realized, m))
                                   : static_cast<double>(campaign.MesocycleKm[PlanSide::Realized][m]));
     }
     d.series = {p, r};
-    d.axisMaximum = trimps ? axisStep(d.largestValue(), {200, 500, 1000, 2000, 3000, 4000, 5000, 6000, 8000, 10000,
+    d.axisMaximum = trimps ? axisStepWithoutCut(d.largestValue(), {200, 500, 1000, 2000, 3000, 4000, 5000, 6000, 8000, 10000,
                                                           12000, 15000})
-                           : axisStep(d.largestValue(), {100, 200, 300, 400, 500, 600, 800, 1000, 1200, 1500});
+                           : axisStepWithoutCut(d.largestValue(), {100, 200, 300, 400, 500, 600, 800, 1000, 1200, 1500});
     return d;
 }
 
@@ -277,6 +277,10 @@ void CampaignSummaryView::refreshTables() {
     const int trimps = summary ? (realized ? summary->RealizedTrimps : summary->ProgrammedTrimps) : 0;
     trimps_ = trimpsTable(stores_.campaign, side_, trimps);
     lines_ = campaignLines(stores_.athlete, side_);
+    // The open campaign's line shows its TRIMPS as the table does.
+    const auto current = static_cast<std::size_t>(stores_.CurrentCampaign - 1);
+    if (summary && current < lines_.size())
+        lines_[current][3] = QString::number(shownCampaignTrimps(stores_.campaign, side_, trimps));
 }
 
 }  // namespace trondavel

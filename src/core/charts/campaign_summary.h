@@ -66,7 +66,8 @@ WorkTable timeTable(const Campaign& campaign, PlanSide side, int first, int last
 // km of the side (`campaignKm`) when the whole campaign is shown.
 WorkTable distanceTable(const Campaign& campaign, PlanSide side, int first, int last, float campaignKm,
                         QChar decimalPoint = QLatin1Char('.'));
-// TRIMPS per week of the mesocycle and per mesocycle, with the campaign's TRIMPS.
+// TRIMPS per week of the mesocycle and per mesocycle, with the campaign's TRIMPS
+// (`campaignTrimps`, the stored figure); totals stopped at 32767 show the real sums.
 SummaryTable trimpsTable(const Campaign& campaign, PlanSide side, int campaignTrimps);
 
 // One line per campaign of the athlete: " name", km, minutes, TRIMPS of the side.

@@ -28,6 +28,16 @@ double axisStep(double largest, std::initializer_list<double> steps) {
     return last;
 }
 
+double axisStepWithoutCut(double largest, std::initializer_list<double> steps) {
+    const double step = axisStep(largest, steps);
+    if (!(largest >= step) || !std::isfinite(largest) || step <= 0) return step;
+    static constexpr double kMultiples[] = {1, 1.5, 2, 3, 4, 5, 7.5};
+    for (double power = std::pow(10.0, std::floor(std::log10(step))); power < 1e300; power *= 10)
+        for (double m : kMultiples)
+            if (const double bound = m * power; bound > step && largest < bound) return bound;
+    return step;
+}
+
 QStringList macrocycleChooserItems(const std::vector<Macrocycle>& macrocycles, bool spaceAfterName) {
     QStringList items;
     if (macrocycles.empty()) return items;

@@ -14,6 +14,8 @@ namespace trondavel {
 constexpr unsigned kRed = 0xFF0000;
 constexpr unsigned kGreen = 0x00FF00;
 constexpr unsigned kBlue = 0x0000FF;
+// The realized series beside a programmed one, as in the main window's charts.
+constexpr unsigned kRealizedGreen = 0x00A000;
 
 enum class ChartStyle { Bars, Lines };
 
@@ -48,6 +50,10 @@ struct ChartData {
 // The step rule of every value axis: the first step that the largest value is
 // strictly below, or the last step when it reaches or passes all of them.
 double axisStep(double largest, std::initializer_list<double> steps);
+// The same rule for an axis that must never cut its values: when the largest value
+// reaches the last step, the axis goes on to the first of 1, 1.5, 2, 3, 4, 5, 7.5
+// times a power of ten above the last step that the value is below.
+double axisStepWithoutCut(double largest, std::initializer_list<double> steps);
 
 // The macrocycle chooser of the chart windows: the prompt " ELIJE MACROCICLO", then
 // each macrocycle as a space and its name (the summary: its name and a space).

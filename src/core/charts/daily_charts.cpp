@@ -50,8 +50,8 @@ ChartData dailyLoadChart(const Campaign& campaign, PlanSide side, bool trimps, i
     }
     d.series.push_back(std::move(s));
     d.style = d.pointCount() > 200 ? ChartStyle::Lines : ChartStyle::Bars;
-    d.axisMaximum = trimps ? axisStep(d.largestValue(), {200, 300, 400, 500, 600, 800, 1000, 1500})
-                           : axisStep(d.largestValue(), {10, 20, 30, 40, 50, 60, 80, 100, 150});
+    d.axisMaximum = trimps ? axisStepWithoutCut(d.largestValue(), {200, 300, 400, 500, 600, 800, 1000, 1500})
+                           : axisStepWithoutCut(d.largestValue(), {10, 20, 30, 40, 50, 60, 80, 100, 150});
     return d;
 }
 
@@ -110,7 +110,11 @@ ChartData loadCurveChart(const Campaign& campaign, PlanSide side, double widthTw
     }
     d.series.push_back(std::move(s));
     const double largest = *std::max_element(curve.begin(), curve.end());
-    d.axisMaximum = axisStep(largest, {100, 200, 300, 400, 500, 1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000});
+    // A season of daily training climbs past 5000 (a hundred TRIMPS a day on six days
+    // a week reach it in the eleventh mesocycle): the axis grows instead of cutting
+    // the curve off.
+    d.axisMaximum =
+        axisStepWithoutCut(largest, {100, 200, 300, 400, 500, 1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000});
     return d;
 }
 
@@ -151,7 +155,7 @@ ChartData performanceChart(const Campaign& campaign, PlanSide side, double facto
         {QStringLiteral("TSB"), {c.tsb.begin(), c.tsb.end()}, 0xFFFF00u},
     };
     const double largestLoad = *std::max_element(c.load.begin(), c.load.end());
-    d.axisMaximum = axisStep(largestLoad, {50, 100, 200, 300, 400, 500, 600, 800, 1000, 1500});
+    d.axisMaximum = axisStepWithoutCut(largestLoad, {50, 100, 200, 300, 400, 500, 600, 800, 1000, 1500});
     return d;
 }
 

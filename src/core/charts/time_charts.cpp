@@ -107,7 +107,7 @@ ChartData weeklyTimeChart(const Campaign& campaign, TimeChart chart, int mesocyc
         d.series = levelSeries(difference(realized, programmed));
         d.title = QStringLiteral("DIFERENCIA TIEMPO (REALIZADO-PROGRAMADO)");
         d.categoryAxisTitle = QStringLiteral("semanaact %1- Mesociclo %2").arg(week).arg(mesocycle);
-        d.axisMaximum = axisStep(d.largestAbsoluteValue(), {20, 40, 60, 80, 100, 200, 400, 600});
+        d.axisMaximum = axisStepWithoutCut(d.largestAbsoluteValue(), {20, 40, 60, 80, 100, 200, 400, 600});
         d.axisMinimum = -d.axisMaximum;
         d.divisions = 4;
     } else {
@@ -116,7 +116,7 @@ ChartData weeklyTimeChart(const Campaign& campaign, TimeChart chart, int mesocyc
         d.title = realizedSide ? QStringLiteral("TIEMPO DE EJERCICIO REALIZADO POR NIVELES")
                                : QStringLiteral("TIEMPO DE EJERCICIO PROGRAMADO POR NIVELES");
         d.categoryAxisTitle = QStringLiteral("semana %1- Mesociclo %2").arg(week).arg(mesocycle);
-        d.axisMaximum = axisStep(d.largestValue(), {20, 30, 40, 60, 80, 100, 200, 300, 400, 500, 800});
+        d.axisMaximum = axisStepWithoutCut(d.largestValue(), {20, 30, 40, 60, 80, 100, 200, 300, 400, 500, 800});
     }
     return d;
 }
@@ -134,7 +134,7 @@ ChartData mesocycleTimeChart(const Campaign& campaign, TimeChart chart, int meso
     if (chart == TimeChart::M3) {
         d.series = levelSeries(difference(std::array<LevelMinutes, 1>{r}, std::array<LevelMinutes, 1>{p}));
         d.title = QStringLiteral("DIFERENCIA TIEMPO REALIZADO - PROGRAMADO");
-        d.axisMaximum = axisStep(d.largestAbsoluteValue(), {100, 200, 400, 1000, 2000, 4000, 6000});
+        d.axisMaximum = axisStepWithoutCut(d.largestAbsoluteValue(), {100, 200, 400, 1000, 2000, 4000, 6000});
         d.axisMinimum = -d.axisMaximum;
         d.divisions = 4;
     } else {
@@ -142,7 +142,7 @@ ChartData mesocycleTimeChart(const Campaign& campaign, TimeChart chart, int meso
         d.series = levelSeries(std::array<LevelMinutes, 1>{realizedSide ? r : p});
         d.title = realizedSide ? QStringLiteral("TIEMPO REALIZADO") : QStringLiteral("TIEMPO PROGRAMADO");
         d.axisMaximum =
-            axisStep(d.largestValue(), {100, 200, 500, 1000, 2000, 3000, 4000, 5000, 6000, 8000});
+            axisStepWithoutCut(d.largestValue(), {100, 200, 500, 1000, 2000, 3000, 4000, 5000, 6000, 8000});
     }
     return d;
 }
@@ -166,7 +166,7 @@ ChartData rangeTimeChart(const Campaign& campaign, PlanSide side, int first, int
     d.series = levelSeries(rows, n);
     // 0..600 minutes; a mesocycle with more time at one level widens the axis
     // instead of cutting its bar.
-    d.axisMaximum = d.largestValue() < 600 ? 600 : axisStep(d.largestValue(), {1200, 1800, 2400, 3000, 3600, 4800, 6000});
+    d.axisMaximum = d.largestValue() < 600 ? 600 : axisStepWithoutCut(d.largestValue(), {1200, 1800, 2400, 3000, 3600, 4800, 6000});
     return d;
 }
 
@@ -177,16 +177,18 @@ ChartData seasonChart(const Campaign& campaign, const CampaignSummary& summary, 
     const QString name = summary.Name;
     const auto pKm = QString::number(roundHalfUp(summary.ProgrammedKm));
     const auto rKm = QString::number(roundHalfUp(summary.RealizedKm));
+    const auto pTrimps =
+        QString::number(shownCampaignTrimps(campaign, PlanSide::Programmed, summary.ProgrammedTrimps));
+    const auto rTrimps = QString::number(shownCampaignTrimps(campaign, PlanSide::Realized, summary.RealizedTrimps));
     const QString ft1 = QStringLiteral("TRABAJO TOTAL DE LA TEMPORADA (") + name + QStringLiteral("); ") +
                         QStringLiteral(" Realizado = ") + rKm + QStringLiteral(" Km.  ");
     const QString ft2 = QStringLiteral("GASTO TOTAL DE LA TEMPORADA EN TRIMPS (") + name + QStringLiteral("); ") +
-                        QStringLiteral(" Realizado = ") + QString::number(summary.RealizedTrimps);
+                        QStringLiteral(" Realizado = ") + rTrimps;
     const QString ft3 = QStringLiteral("TRABAJO TOTAL DE LA TEMPORADA (") + name + QStringLiteral("); ") +
                         QStringLiteral(" Programado = ") + pKm + QStringLiteral(" Km.  ") +
                         QStringLiteral(" Realizado = ") + rKm + QStringLiteral(" Km.  ");
     const QString ft4 = QStringLiteral("GASTO TOTAL DE LA TEMPORADA (") + name + QStringLiteral("); ") +
-                        QStringLiteral(" Programado = ") + QString::number(summary.ProgrammedTrimps) +
-                        QStringLiteral(" Realizado = ") + QString::number(summary.RealizedTrimps);
+                        QStringLiteral(" Programado = ") + pTrimps + QStringLiteral(" Realizado = ") + rTrimps;
 
     enum class Span { Session, Week, Mesocycle };
     auto categories = [&](Span span) {
@@ -204,6 +206,8 @@ ChartData seasonChart(const Campaign& campaign, const CampaignSummary& summary, 
     auto both = [&](auto const& perSide) {
         d.series.push_back(series(QStringLiteral("Programado"), perSide[PlanSide::Programmed]));
         d.series.push_back(series(QStringLiteral("Realizado"), perSide[PlanSide::Realized]));
+        // The chart's own second colour, a pale green, is lost on the plot wall.
+        d.series.back().colour = kRealizedGreen;
     };
     auto diff = [&](auto const& perSide) {
         ChartSeries s;
@@ -220,7 +224,7 @@ ChartData seasonChart(const Campaign& campaign, const CampaignSummary& summary, 
             d.series.push_back(series(QStringLiteral("Realizado"), campaign.SessionKm[PlanSide::Realized]));
             d.title = QStringLiteral("TRABAJO DE VOLUMEN REALIZADO EN Km");
             d.valueAxisTitle = QStringLiteral("VOLUMEN DIARIO EN (Km)");
-            d.axisMaximum = axisStep(d.largestValue(), {10, 20, 30, 40, 50, 60, 80, 100, 150});
+            d.axisMaximum = axisStepWithoutCut(d.largestValue(), {10, 20, 30, 40, 50, 60, 80, 100, 150});
             d.footnote = ft1;
             d.style = ChartStyle::Lines;
             break;
@@ -230,7 +234,7 @@ ChartData seasonChart(const Campaign& campaign, const CampaignSummary& summary, 
             d.series.push_back(series(QStringLiteral("Realizado"), campaign.SessionTrimps[PlanSide::Realized]));
             d.title = QStringLiteral("TRIMPS REALIZADO");
             d.valueAxisTitle = QStringLiteral("TRIMPS DIARIO");
-            d.axisMaximum = axisStep(d.largestValue(), {200, 300, 400, 500, 600, 800, 1000, 1500});
+            d.axisMaximum = axisStepWithoutCut(d.largestValue(), {200, 300, 400, 500, 600, 800, 1000, 1500});
             d.footnote = ft2;
             d.style = ChartStyle::Lines;
             break;
@@ -239,7 +243,7 @@ ChartData seasonChart(const Campaign& campaign, const CampaignSummary& summary, 
             both(campaign.WeekKm);
             d.title = QStringLiteral("TRABAJO DE VOLUMEN PROGRAMADO Y REALIZADO");
             d.valueAxisTitle = QStringLiteral("VOLUMEN SEMANAL EN (Km)");
-            d.axisMaximum = axisStep(d.largestValue(), {20, 30, 40, 60, 80, 100, 150, 200, 300, 400, 500});
+            d.axisMaximum = axisStepWithoutCut(d.largestValue(), {20, 30, 40, 60, 80, 100, 150, 200, 300, 400, 500});
             d.footnote = ft3;
             break;
         case TimeChart::S4:
@@ -248,7 +252,7 @@ ChartData seasonChart(const Campaign& campaign, const CampaignSummary& summary, 
             both(campaign.WeekTrimps);
             d.title = QStringLiteral("TRIMPS PROGRAMADO Y REALIZADO POR SEMANA");
             d.valueAxisTitle = QStringLiteral("TRIMPS SEMANAL");
-            d.axisMaximum = axisStep(d.largestValue(), {200, 500, 1000, 2000, 3000, 4000, 5000, 8000});
+            d.axisMaximum = axisStepWithoutCut(d.largestValue(), {200, 500, 1000, 2000, 3000, 4000, 5000, 8000});
             d.footnote = ft4;
             break;
         case TimeChart::S5:
@@ -256,17 +260,22 @@ ChartData seasonChart(const Campaign& campaign, const CampaignSummary& summary, 
             both(campaign.MesocycleKm);
             d.title = QStringLiteral("TRABAJO DE VOLUMEN PROGRAMADO Y REALIZADO");
             d.valueAxisTitle = QStringLiteral("VOLUMEN MENSUAL EN (Km)");
-            d.axisMaximum = axisStep(d.largestValue(), {200, 300, 400, 500, 600, 800, 1000, 1200, 1500});
+            d.axisMaximum = axisStepWithoutCut(d.largestValue(), {200, 300, 400, 500, 600, 800, 1000, 1200, 1500});
             d.footnote = ft3;
             break;
         case TimeChart::S6:
             trimps = true;
             categories(Span::Mesocycle);
             both(campaign.MesocycleTrimps);
+            // A mesocycle stopped at the files' 32767 shows its real sum, as the footnote does.
+            for (PlanSide side : kSides)
+                for (int m = 1; m <= kMesocycles; ++m)
+                    d.series[side == PlanSide::Programmed ? 0 : 1].values[static_cast<std::size_t>(m - 1)] =
+                        static_cast<double>(shownMesocycleTrimps(campaign, side, m));
             d.title = QStringLiteral("TRIMPS PROGRAMADO Y REALIZADO POR MES");
             d.valueAxisTitle = QStringLiteral("TRIMPS MENSUAL");
             d.axisMaximum =
-                axisStep(d.largestValue(), {1000, 2000, 3000, 4000, 5000, 6000, 8000, 10000, 12000, 15000});
+                axisStepWithoutCut(d.largestValue(), {1000, 2000, 3000, 4000, 5000, 6000, 8000, 10000, 12000, 15000});
             d.footnote = ft4;
             break;
         case TimeChart::S7:
@@ -274,7 +283,7 @@ ChartData seasonChart(const Campaign& campaign, const CampaignSummary& summary, 
             diff(campaign.WeekKm);
             d.title = QStringLiteral("DIFERENCIA TRABAJO (REALIZADO-PROGRAMADO)");
             d.valueAxisTitle = QStringLiteral("TRABAJO SEMANAL");
-            d.axisMaximum = axisStep(d.largestAbsoluteValue(), {20, 30, 40, 60, 80, 100, 150, 200, 300});
+            d.axisMaximum = axisStepWithoutCut(d.largestAbsoluteValue(), {20, 30, 40, 60, 80, 100, 150, 200, 300});
             d.axisMinimum = -d.axisMaximum;
             d.divisions = 4;  // an even count keeps 0 on a grid line
             break;
@@ -284,7 +293,7 @@ ChartData seasonChart(const Campaign& campaign, const CampaignSummary& summary, 
             diff(campaign.WeekTrimps);
             d.title = QStringLiteral("DIFERENCIA TRIMPS (REALIZADO-PROGRAMADO)");
             d.valueAxisTitle = QStringLiteral("DIFERENCIA TRIMPS");
-            d.axisMaximum = axisStep(d.largestAbsoluteValue(), {200, 500, 1000, 2000, 3000, 4000, 5000, 8000});
+            d.axisMaximum = axisStepWithoutCut(d.largestAbsoluteValue(), {200, 500, 1000, 2000, 3000, 4000, 5000, 8000});
             d.axisMinimum = -d.axisMaximum;
             d.divisions = 4;
             break;
@@ -320,7 +329,8 @@ TimeCharts::TimeCharts(const Stores& stores, MessageSink& sink)
     : stores_(stores),
       sink_(sink),
       mesocycle_(clampMesocycle(stores.campaign.CurrentMesocycle)),
-      week_(clampWeek(stores.campaign.CurrentWeek)) {}
+      week_(clampWeek(stores.campaign.CurrentWeek)),
+      tableMesocycle_(mesocycle_) {}
 
 QStringList TimeCharts::macrocycleItems() const { return macrocycleChooserItems(stores_.campaign.macrocycles); }
 
@@ -348,6 +358,7 @@ bool TimeCharts::draw(TimeChart c) {
         chart_ = weeklyTimeChart(campaign, c, mesocycle_, week_);
     } else if (isMesocycleChart(c)) {
         chart_ = mesocycleTimeChart(campaign, c, mesocycle_);
+        tableMesocycle_ = mesocycle_;
         // The table shows the chart's own values, whole minutes.
         for (int level = 1; level <= kLevels; ++level)
             levelTable_[static_cast<std::size_t>(level - 1)] =
@@ -384,6 +395,7 @@ bool TimeCharts::drawRange(TimeChart c) {
     if (last < first) return false;
     const PlanSide side = c == TimeChart::R2 ? PlanSide::Realized : PlanSide::Programmed;
     chart_ = rangeTimeChart(stores_.campaign, side, first, last);
+    tableMesocycle_ = last;
     for (int level = 1; level <= kLevels; ++level)
         levelTable_[static_cast<std::size_t>(level - 1)] =
             QString::number(roundedMinutes(std::llround(chart_.series[static_cast<std::size_t>(level - 1)].values.back() * 100)));

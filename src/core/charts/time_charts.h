@@ -74,6 +74,9 @@ public:
     // Whole minutes per level in the level table (empty until a mesocycle or range
     // chart has filled it).
     const std::array<QString, kLevels>& levelTable() const { return levelTable_; }
+    // The caption over the level table, naming the mesocycle whose minutes it shows:
+    // "Total trabajo mesociclo 5" (the current mesocycle until a chart fills it).
+    QString levelTableCaption() const { return monthlyWorkLabel(tableMesocycle_); }
 
     // Prompt entries of the choosers.
     QStringList macrocycleItems() const;  // " ELIJE MACROCICLO", " Base" ... (empty without macrocycles)
@@ -108,6 +111,7 @@ private:
     std::optional<TimeChart> shown_;
     ChartData chart_;
     std::array<QString, kLevels> levelTable_{};
+    int tableMesocycle_ = 1;
 };
 
 }  // namespace trondavel

@@ -130,6 +130,30 @@ void RecomputeSessionTrimps(Stores& stores, PlanSide side, int m, int w, int r) 
     updateCampaignTrimps(stores, side);
 }
 
+namespace {
+
+constexpr long long kTrimpsCeiling = 32767;
+
+long long weekTrimpsSum(const Campaign& c, PlanSide side, int firstWeek, int lastWeek) {
+    long long sum = 0;
+    for (int n = firstWeek; n <= lastWeek; ++n) sum += c.WeekTrimps[side][n];
+    return sum;
+}
+
+}  // namespace
+
+long long shownMesocycleTrimps(const Campaign& c, PlanSide side, int m) {
+    if (m < 1 || m > kMesocycles) return 0;
+    const long long stored = c.MesocycleTrimps[side][m];
+    if (stored < kTrimpsCeiling) return stored;
+    return std::max(stored, weekTrimpsSum(c, side, weekIndex(m, 1), weekIndex(m, 4)));
+}
+
+long long shownCampaignTrimps(const Campaign& c, PlanSide side, long long storedFigure) {
+    if (storedFigure < kTrimpsCeiling) return storedFigure;
+    return std::max(storedFigure, weekTrimpsSum(c, side, 1, kWeeks));
+}
+
 bool RebuildCampaignTotals(Stores& stores) {
     bool changed = false;
     for (PlanSide side : kSides) {

@@ -16,6 +16,12 @@ double UnitDistanceKm(const ModularIntervalUnit& u);
 // TRIMPS tables are int16: larger sums saturate instead of wrapping.
 int16 saturateTrimps(long long value);
 
+// The TRIMPS of a mesocycle and of the open campaign as the windows show them: the
+// stored figure, except that a figure stopped at the 32767 of the files gives way to
+// the sum of the week totals below it, which goes on counting.
+long long shownMesocycleTrimps(const Campaign& campaign, PlanSide side, int mesocycle);
+long long shownCampaignTrimps(const Campaign& campaign, PlanSide side, long long storedFigure);
+
 // Both also rebuild the open campaign's totals in the athlete's campaign entry;
 // when one of those changes the athlete is marked changed, so that the totals
 // reach the athlete file with the campaign.
