@@ -34,10 +34,14 @@
 #include "storage/files.h"
 #include "competitions/race_time_box.h"
 #include "widgets/time_entry.h"
+#include "widget_lookup.h"
 
 using namespace trondavel;
 
 namespace {
+
+using trondavel::test_support::child;
+using trondavel::test_support::showActive;
 
 const QDate kToday(2026, 3, 14);
 
@@ -56,17 +60,6 @@ protected:
         setDialogs(nullptr);
     }
     static Stores& stores() { return app().stores; }
-    static void showActive(QWidget* w) {
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    template <class T = QWidget>
-    static T* child(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
     static void typeInto(QWidget* box, const QString& text) {
         box->setFocus();
         QTest::keyClicks(box, text);

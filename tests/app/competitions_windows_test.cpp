@@ -36,10 +36,13 @@
 #include "shell/entry_names.h"
 #include "shell/window_registrar.h"
 #include "storage/files.h"
+#include "widget_lookup.h"
 
 using namespace trondavel;
 
 namespace {
+
+using trondavel::test_support::child;
 
 class CompetitionWindows : public ::testing::Test {
 protected:
@@ -68,12 +71,6 @@ protected:
         c.Difficulty = 1;
         CalculaVelocidad(c);
         updateProgressIndex(c, app().stores.athlete);
-        return c;
-    }
-    template <class T = QWidget>
-    static T* child(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(c, nullptr) << name;
         return c;
     }
     // A dialog counts as active with its parent; wait until it really is.

@@ -26,10 +26,14 @@
 #include "units/progressive_dialog.h"
 #include "units/strength_dialog.h"
 #include "widgets/time_entry.h"
+#include "widget_lookup.h"
 
 using namespace trondavel;
 
 namespace {
+
+using trondavel::test_support::child;
+using trondavel::test_support::showActive;
 
 struct Views : PlanViews {
     int refreshed = 0, tooltips = 0;
@@ -55,17 +59,6 @@ protected:
         ctx.SelectedRow[side] = row;
         ctx.ActivePosition = activePositionFor(stores.campaign, ctx, side);
         ctx.OpenedFromWeekGrid = true;
-    }
-    static void showActive(QWidget* w) {
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    template <class T = QWidget>
-    static T* child(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
     }
     // Types digits into a masked box from its start position.
     static void typeTime(TimeEntryBox* box, const char* digits) {

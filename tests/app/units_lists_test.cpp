@@ -9,21 +9,18 @@
 
 #include "shell/dialog_service.h"
 #include "units/athlete_lists.h"
+#include "widget_lookup.h"
 
 using namespace trondavel;
 
 namespace {
 
+using trondavel::test_support::child;
+
 class AthleteLists : public ::testing::Test {
 protected:
     void SetUp() override { setDialogs(&service); }
     void TearDown() override { setDialogs(nullptr); }
-    template <class T = QWidget>
-    static T* child(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
     static void fill(QWidget* d, const char* lengthBox, const QString& name, const QString& description,
                      const QString& number) {
         child<QLineEdit>(d, "TextNombre")->setText(name);
