@@ -209,12 +209,7 @@ bool newAthleteFile(ShellState& state, const QString& path, MessageSink& sink, c
                           &a.Phone, &a.Email, &a.Club, &a.MemberNumber, &a.JoinDateText, &a.ClubPhones, &a.ClubTown,
                           &a.PhotoPath})
         text->clear();
-    a.Sex = 1;
-    a.Age = 30;
-    a.MaxHeartRate = 190;
-    a.RestHeartRate = 55;
-    a.Weight = 70;
-    a.Height = 175;
+    setFactoryBody(a);
     for (int i = 1; i <= 10; ++i) a.PersonalBest[i] = YearAndTime{};
     a.campaigns = {entry};
     s.CurrentCampaign = 1;

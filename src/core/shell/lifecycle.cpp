@@ -7,6 +7,7 @@
 
 #include "model/plan_index.h"
 #include "storage/file_io.h"
+#include "storage/files.h"
 
 namespace trondavel {
 
@@ -86,12 +87,7 @@ FirstWindow startProgram(ShellState& state, Tips& tips, const QString& programFo
     if (s.settings.FirstStartDone == 0) {
         Athlete& a = s.athlete;
         a.ConditionFactor = 1.0f;
-        a.Age = 30;
-        a.MaxHeartRate = 190;
-        a.RestHeartRate = 55;
-        a.Weight = 70;
-        a.Height = 175;
-        a.Sex = 1;
+        setFactoryBody(a);
         s.settings.AthleteFileName = QStringLiteral("Atleta.Prg");
         state.DefaultCampaignName = yearText(today);
         // The campaign in memory is the new one that "Entrar al programa" writes.

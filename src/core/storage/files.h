@@ -51,6 +51,8 @@ Settings decodeSettings(const QByteArray& data);
 QString settingsFilePath(const Stores& stores);
 // Factory values of every settings field; paths are built on the program folder.
 void setFactorySettings(Settings& settings, const QString& programFolder);
+// The athlete's body as a new athlete starts: age, heart rates, weight, height, sex.
+void setFactoryBody(Athlete& athlete);
 // Factory settings and the athlete's body defaults, marked changed and written.
 void applyFactorySettings(Stores& stores, MessageSink& sink);
 // Reads "Datos.dat"; a missing file gives the factory settings (which are written).

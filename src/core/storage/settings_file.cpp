@@ -46,6 +46,8 @@ bool refuseUnreadable(const Stores& stores, const QString& path, MessageSink& si
     return true;
 }
 
+}  // namespace
+
 void setFactoryBody(Athlete& a) {
     a.Age = 30;
     a.MaxHeartRate = 190;
@@ -54,8 +56,6 @@ void setFactoryBody(Athlete& a) {
     a.Height = 175;
     a.Sex = 1;
 }
-
-}  // namespace
 
 bool isUnreadable(const Stores& stores, const QString& path) {
     return !path.isEmpty() && stores.UnreadableFiles.contains(fileKey(path));
