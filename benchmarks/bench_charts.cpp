@@ -25,13 +25,7 @@ Stores fullSeason() {
     s.CurrentCampaign = 1;
     s.campaign = bench::fullToTheBrim();
     s.campaign.macrocycles.push_back({QStringLiteral("Base"), 1, 4, 4});
-    for (PlanSide side : kSides)
-        for (int m = 1; m <= kMesocycles; ++m)
-            for (int w = 1; w <= kWeeksPerMesocycle; ++w)
-                for (int r = 1; r <= 14; ++r) {
-                    RecomputeSessionKm(s, side, m, w, r);
-                    RecomputeSessionTrimps(s, side, m, w, r);
-                }
+    bench::recomputeAllSessions(s);
     return s;
 }
 

@@ -151,11 +151,8 @@ inline Campaign fullToTheBrim(int extraNote = 0) {
     return c;
 }
 
-// fullToTheBrim with the totals of every session, four tests, a register of 100
-// races and thirteen macrocycles.
-inline Campaign fullCampaign(int extraNote = 0) {
-    Stores s;
-    s.campaign = fullToTheBrim(extraNote);
+// Every session's km and TRIMPS worked out from its units, as the editors do.
+inline void recomputeAllSessions(Stores& s) {
     for (PlanSide side : kSides)
         for (int m = 1; m <= kMesocycles; ++m)
             for (int w = 1; w <= kWeeksPerMesocycle; ++w)
@@ -163,6 +160,14 @@ inline Campaign fullCampaign(int extraNote = 0) {
                     RecomputeSessionKm(s, side, m, w, r);
                     RecomputeSessionTrimps(s, side, m, w, r);
                 }
+}
+
+// fullToTheBrim with the totals of every session, four tests, a register of 100
+// races and thirteen macrocycles.
+inline Campaign fullCampaign(int extraNote = 0) {
+    Stores s;
+    s.campaign = fullToTheBrim(extraNote);
+    recomputeAllSessions(s);
     Campaign& c = s.campaign;
     c.Vo2Max = 61.5f;
     c.TestCount = kMaxTests;
