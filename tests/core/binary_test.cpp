@@ -97,7 +97,7 @@ TEST(CodedString, ACharacterToConvertIsFoundWhereverItStandsInPlainText) {
     };
     for (const Odd odd : {Odd{u'\u20AC', 0x80, u'\u20AC'}, Odd{u'\u00F1', 0xF1, u'\u00F1'},
                           Odd{u'\u03A9', '?', u'?'}})
-        for (int length = 1; length <= 11; ++length)
+        for (int length = 1; length <= 19; ++length)
             for (int at = 0; at < length; ++at) {
                 QString text(length, QLatin1Char('k'));
                 text[at] = QChar(odd.unicode);
@@ -110,6 +110,25 @@ TEST(CodedString, ACharacterToConvertIsFoundWhereverItStandsInPlainText) {
                 QString back = text;
                 back[at] = QChar(odd.back);
                 EXPECT_EQ(readCoded(expected.data), back) << length << " " << at;
+            }
+}
+
+TEST(CodedString, ACodeToConvertIsFoundWhereverItStandsAmongPlainLatin1) {
+    // Read only: codes 0x80..0x9F and codes above 0xFF, in texts of accented
+    // letters and spaces (stored as themselves), at every place of 1 to 19 characters.
+    for (const auto& [code, back] : {std::pair<int, char16_t>{0x80, u'\u20AC'}, {0x9F, u'\u0178'},
+                                     {0x8D, u'\u008D'}, {0x0100, u'?'}, {0x0181, u'?'}, {0xFF80, u'?'}})
+        for (int length = 1; length <= 19; ++length)
+            for (int at = 0; at < length; ++at) {
+                Bytes bytes;
+                bytes.i16(length);
+                QString expected;
+                for (int i = 0; i < length; ++i) {
+                    const char16_t plain = i % 3 == 0 ? u'\u00E9' : i % 3 == 1 ? u' ' : u'\u00FF';
+                    bytes.i16(i == at ? code : plain);
+                    expected += QChar(i == at ? back : plain);
+                }
+                EXPECT_EQ(readCoded(bytes.data), expected) << code << " " << length << " " << at;
             }
 }
 

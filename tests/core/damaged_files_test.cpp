@@ -2,9 +2,12 @@
 // of bounds, and what it yields can be written and read back unchanged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <random>
 
 #include "fixtures.h"
+#include "storage/binary.h"
 #include "storage/files.h"
 
 using namespace trondavel;
@@ -163,6 +166,56 @@ TEST(DamagedFiles, TruncatedCampaignKeepsWhatWasRead) {
     // Three characters into it: the text holds those three.
     const Campaign partial = decodeCampaign(bytes.left(30 + unitBytes + 2 + 6), true);
     EXPECT_EQ(partial.slotText(PlanSide::Programmed, 1), full.slotText(PlanSide::Programmed, 1).left(3));
+}
+
+// A campaign read a piece at a time, as the program reads its file, is the campaign
+// read whole, however small the pieces are and wherever a field or text is split.
+TEST(DamagedFiles, CampaignReadAPieceAtATimeIsTheCampaignReadWhole) {
+    const QByteArray full = campaignFixture();
+    // Long texts, up to the greatest length, put the reader's piece boundaries
+    // inside texts and inside the fields between them, at places of every kind.
+    Campaign longTexts = fx::fullCampaign();
+    const auto text = [](int length, int seed) {
+        QString t(length, Qt::Uninitialized);
+        for (int i = 0; i < length; ++i) {
+            const int k = (i * 7 + seed) % 29;
+            t[i] = k == 27 ? QChar(u'\u00F1') : k == 28 ? QChar(u'\u20AC') : QChar(u'a' + k % 26);
+        }
+        return t;
+    };
+    int seed = 0;
+    for (int position : {1, 2, 3, 900, 901, 3640})
+        for (PlanSide side : kSides) {
+            ++seed;
+            longTexts.slotText(side, position) = text(seed % 3 == 0 ? 32767 : 9000 + 1777 * seed, seed);
+        }
+    std::vector<std::pair<std::string, QByteArray>> files = {
+        {"full", full}, {"long texts", encodeCampaign(longTexts)}, {"empty", QByteArray()}};
+    for (qsizetype cut : {qsizetype(1), qsizetype(29), qsizetype(1000), full.size() / 2, full.size() - 1})
+        files.push_back({"cut at " + std::to_string(cut), full.left(cut)});
+    std::mt19937 random(4);
+    for (int round = 0; round < 6; ++round) {
+        QByteArray d = full;
+        for (int i = 0; i < 4; ++i) d[static_cast<qsizetype>(random() % std::min<qsizetype>(d.size(), 4096))] = static_cast<char>(random());
+        files.push_back({"flipped " + std::to_string(round), d});
+    }
+    for (const auto& [what, bytes] : files) {
+        BinaryReader whole(bytes);
+        const Campaign expected = decodeCampaign(whole, true);
+        for (qsizetype piece : {qsizetype(1), qsizetype(2), qsizetype(7), qsizetype(4093), qsizetype(65536), bytes.size() + 1}) {
+            qsizetype given = 0;
+            BinaryReader pieces(
+                [&](char* to, qsizetype n) {
+                    const qsizetype k = std::min({n, piece, bytes.size() - given});
+                    std::memcpy(to, bytes.constData() + given, static_cast<std::size_t>(k));
+                    given += k;
+                    return k;
+                },
+                bytes.size());
+            EXPECT_EQ(fx::campaignDifference(decodeCampaign(pieces, true), expected), "") << what << ", pieces of " << piece;
+            EXPECT_EQ(pieces.failed(), whole.failed()) << what << ", pieces of " << piece;
+        }
+    }
 }
 
 TEST(DamagedFiles, SettingsEndingInsideTheAthleteFileName) {

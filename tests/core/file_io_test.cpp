@@ -7,6 +7,7 @@
 
 #include "file_faults.h"
 #include "fixtures.h"
+#include "storage/binary.h"
 #include "storage/file_io.h"
 
 using namespace trondavel;
@@ -109,6 +110,16 @@ TEST_P(FailedRead, GivesNoDataAndSaysWhy) {
     EXPECT_TRUE(r.data.isEmpty());
     EXPECT_TRUE(readFailureReason(r).contains(QString::fromUtf8(c.reasonPart))) << readFailureReason(r).toStdString();
     EXPECT_EQ(access.reads > 0, c.readBeforeRefusing);
+    // Read a piece at a time into a decoder, the file fails the same way, whatever
+    // the decoder was given before the failure.
+    int decoders = 0;
+    const ReadResult through = readFileThrough(path, 1000, [&](BinaryReader& in) {
+        ++decoders;
+        while (!in.atEnd()) in.getByte();
+    });
+    EXPECT_EQ(through.status, c.status);
+    EXPECT_EQ(readFailureReason(through), readFailureReason(r));
+    EXPECT_EQ(decoders, c.readBeforeRefusing ? 1 : 0);
     // The plain whole-file read (with its own, larger limit) gives nothing rather
     // than what was read so far.
     const bool withinPlainLimit = c.fault == fx::Fault::ClaimsSize && c.claimedSize < kDefaultReadLimit;
@@ -141,6 +152,17 @@ TEST(ReadFile, ReadsAFileOfExactlyTheLimitAndRefusesOneByteMore) {
     EXPECT_EQ(over.size, 4096);
     EXPECT_TRUE(over.data.isEmpty());
     EXPECT_EQ(readFile(dir.filePath(QStringLiteral("nada.dat")), 10).status, ReadStatus::Missing);
+
+    // Read into a decoder: the decoder that stops early still leaves the rest read
+    // and counted, so one byte over the limit is refused all the same.
+    const auto firstBytes = [](BinaryReader& in) { in.getInt32(); };
+    const ReadResult throughFits = readFileThrough(path, 4096, firstBytes);
+    EXPECT_TRUE(throughFits.ok());
+    EXPECT_EQ(throughFits.size, 4096);
+    const ReadResult throughOver = readFileThrough(path, 4095, firstBytes);
+    EXPECT_EQ(throughOver.status, ReadStatus::TooLarge);
+    EXPECT_EQ(throughOver.size, 4096);
+    EXPECT_EQ(readFileThrough(dir.filePath(QStringLiteral("nada.dat")), 10, firstBytes).status, ReadStatus::Missing);
 }
 
 TEST(CopyFileReplacing, AFailedCopyKeepsTheOldTarget) {

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace trondavel {
 
 namespace {
@@ -24,6 +28,41 @@ inline bool fourAscii(const char16_t* p) {
     std::uint64_t w;
     std::memcpy(&w, p, sizeof w);
     return (w & 0xFF80FF80FF80FF80ULL) == 0;
+}
+
+// Non-zero when one of the four 16-bit codes in `w` is not stored as itself: above
+// 0xFF, or 0x80..0x9F. Plain Latin-1 (accents, ñ, ¡, ¿) passes, as plain ASCII does.
+inline std::uint64_t fourNeedFixing(std::uint64_t w) {
+    constexpr std::uint64_t kLanes = 0x0001000100010001ULL;
+    const std::uint64_t high = w & (0xFF00 * kLanes);
+    // A lane is zero exactly where its code is 0x80..0x9F.
+    const std::uint64_t c1 = (w & (0x00E0 * kLanes)) ^ (0x0080 * kLanes);
+    return high | ((c1 - kLanes) & ~c1 & (0x8000 * kLanes));
+}
+// True when one of the n codes is not stored as itself (see fourNeedFixing).
+inline bool codesNeedFixing(const char16_t* p, qsizetype n) {
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF00));
+    const __m128i top3 = _mm_set1_epi16(0x00E0);
+    const __m128i c1 = _mm_set1_epi16(0x0080);
+    __m128i any = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        any = _mm_or_si128(any, _mm_and_si128(v, high));
+        any = _mm_or_si128(any, _mm_cmpeq_epi16(_mm_and_si128(v, top3), c1));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) != 0xFFFF) return true;
+#endif
+    std::uint64_t fix = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        fix |= fourNeedFixing(w);
+    }
+    for (; i < n; ++i)
+        if (!plainLatin1(p[i])) return true;
+    return fix != 0;
 }
 }  // namespace
 
@@ -96,8 +135,47 @@ void BinaryWriter::putCodedString(const QString& text) {
 
 // ------------------------------------------------------------ reader
 
+namespace {
+// A reader that reads a piece at a time keeps this much of the file at hand (more
+// when one text needs it), small enough to stay in the processor's cache.
+constexpr qsizetype kReaderPiece = qsizetype(64) << 10;
+}  // namespace
+
+BinaryReader::BinaryReader(ByteSource source, qsizetype expectedSize)
+    : begin_(nullptr), end_(nullptr), at_(nullptr), source_(std::move(source)), expected_(expectedSize) {}
+
+bool BinaryReader::refill(qsizetype need) {
+    if (end_ - at_ >= need) return true;
+    if (!source_) return false;
+    const qsizetype kept = end_ - at_;
+    const qsizetype room = std::max(kReaderPiece, need);
+    passed_ += at_ - begin_;
+    if (data_.size() < room) {
+        QByteArray bigger(room, Qt::Uninitialized);
+        if (kept > 0) std::memcpy(bigger.data(), at_, static_cast<std::size_t>(kept));
+        data_.swap(bigger);
+    } else if (kept > 0) {
+        std::memmove(data_.data(), at_, static_cast<std::size_t>(kept));
+    }
+    char* base = data_.data();
+    qsizetype have = kept;
+    while (have < data_.size()) {
+        const qsizetype got = source_(base + have, data_.size() - have);
+        if (got <= 0) {
+            source_ = nullptr;
+            break;
+        }
+        have += got;
+        taken_ += got;
+    }
+    begin_ = base;
+    at_ = base;
+    end_ = base + have;
+    return have >= need;
+}
+
 QByteArray BinaryReader::getFixedText(int n) {
-    if (end_ - at_ < n) {
+    if (end_ - at_ < n && !refill(n)) {
         fail();
         return QByteArray(n, ' ');
     }
@@ -109,25 +187,25 @@ QByteArray BinaryReader::getFixedText(int n) {
 QString BinaryReader::getCodedString() {
     const int count = getInt16();
     if (count <= 0) return QString();
+    if (end_ - at_ < 2 * static_cast<qsizetype>(count)) refill(2 * static_cast<qsizetype>(count));
     // A text cut short by the end of the data keeps the characters that are there.
     const qsizetype n = std::min<qsizetype>(count, (end_ - at_) / 2);
-    QString text(n, Qt::Uninitialized);
-    auto* out = reinterpret_cast<char16_t*>(text.data());
     const auto* in = reinterpret_cast<const unsigned char*>(at_);
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // The codes are the text's UTF-16 but for 0x80..0x9F and codes above 0xFF: the
+    // text is copied whole and, only when it holds one of those, put right.
+    QString text(n, Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(text.data());
     std::memcpy(out, in, 2 * static_cast<std::size_t>(n));
-    auto putRight = [out](qsizetype from, qsizetype to) {
-        for (qsizetype i = from; i < to; ++i) {
-            const char16_t code = out[i];
-            if (plainLatin1(code)) continue;
-            out[i] = code <= 0xFF ? kHigh[code - 0x80] : u'?';
+    if (codesNeedFixing(out, n)) {
+        for (qsizetype k = 0; k < n; ++k) {
+            const char16_t code = out[k];
+            if (!plainLatin1(code)) out[k] = code <= 0xFF ? kHigh[code - 0x80] : u'?';
         }
-    };
-    qsizetype i = 0;
-    for (; i + 4 <= n; i += 4)
-        if (!fourAscii(out + i)) putRight(i, i + 4);
-    putRight(i, n);
+    }
 #else
+    QString text(n, Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t code = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
         out[i] = plainLatin1(code) ? code : code <= 0xFF ? kHigh[code - 0x80] : u'?';

@@ -5,13 +5,17 @@
 //
 // Both directions work on whole buffers: the writer fills one buffer (reserve the
 // final size first and it never grows), the reader takes fields straight out of
-// the file's bytes. A CodedString whose codes are plain Latin-1 (every code but the
-// 32 of 0x80..0x9F, high byte 0) is the text's own UTF-16 in little-endian order,
-// so texts are copied whole and only the rare other codes are converted one by one.
+// the file's bytes, either all of them at once or a piece at a time (a file read
+// while it is decoded never needs a second copy of itself in memory). A CodedString
+// whose codes are plain Latin-1 (every code but the 32 of 0x80..0x9F, high byte 0)
+// is the text's own UTF-16 in little-endian order, so texts are copied whole and
+// only the rare other codes are converted one by one.
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 namespace trondavel {
 
@@ -58,12 +62,19 @@ private:
     qsizetype size_ = 0;
 };
 
+// Where a reader that reads a piece at a time takes its bytes: puts up to `n`
+// bytes at `to` and says how many; 0 at the end (or when the bytes cannot be had).
+using ByteSource = std::function<qsizetype(char* to, qsizetype n)>;
+
 // Reads fields front to back. A read past the end yields 0 / empty and marks the
 // reader failed; it never reads out of bounds and never throws.
 class BinaryReader {
 public:
     explicit BinaryReader(QByteArray data)
         : data_(std::move(data)), begin_(data_.constData()), end_(begin_ + data_.size()), at_(begin_) {}
+    // Takes the bytes from `source` a piece at a time, as the fields need them.
+    // `expectedSize` (what the file says it holds) only sizes lists ahead.
+    BinaryReader(ByteSource source, qsizetype expectedSize);
     BinaryReader(const BinaryReader&) = delete;
     BinaryReader& operator=(const BinaryReader&) = delete;
 
@@ -81,16 +92,16 @@ public:
         return c < 0 ? 0 : c;
     }
     bool failed() const { return failed_; }
-    bool atEnd() const { return at_ >= end_; }
-    qsizetype position() const { return at_ - begin_; }
-    // Bytes not read yet.
-    qsizetype remaining() const { return end_ - at_; }
+    bool atEnd() { return at_ >= end_ && !refill(1); }
+    qsizetype position() const { return passed_ + (at_ - begin_); }
+    // Bytes not read yet (for a source: as far as its expected size tells).
+    qsizetype remaining() const { return (end_ - at_) + std::max<qsizetype>(0, expected_ - taken_); }
 
 private:
     template <class T>
     T getLittle() {
         T v;
-        if (end_ - at_ < static_cast<qsizetype>(sizeof(T))) {
+        if (end_ - at_ < static_cast<qsizetype>(sizeof(T)) && !refill(sizeof(T))) {
             fail();
             return T{};
         }
@@ -105,12 +116,20 @@ private:
     void fail() {
         failed_ = true;
         at_ = end_;
+        source_ = nullptr;
     }
+    // Makes at least `need` bytes ready from the source, when it has them; false
+    // when it does not (what it had is still there to be read).
+    bool refill(qsizetype need);
     QByteArray data_;
     const char* begin_;
     const char* end_;
     const char* at_;
     bool failed_ = false;
+    ByteSource source_;       // none for a whole buffer, and once the source is done
+    qsizetype expected_ = 0;  // bytes the source was said to hold
+    qsizetype taken_ = 0;     // bytes taken from the source so far
+    qsizetype passed_ = 0;    // bytes read before the buffer's first one
 };
 
 }  // namespace trondavel

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "metrics/totals.h"
 #include "model/plan_index.h"
 #include "storage/binary.h"
@@ -14,6 +16,10 @@ QByteArray encodeCampaign(const Campaign& c) { return layout::encode(c); }
 
 Campaign decodeCampaign(const QByteArray& data, bool withNotes) {
     BinaryReader r(data);
+    return decodeCampaign(r, withNotes);
+}
+
+Campaign decodeCampaign(BinaryReader& r, bool withNotes) {
     Campaign c;
     layout::decodeFrom(r, c, PlanSide::Programmed, withNotes);
     // A damaged or empty file must not leave a week outside the campaign grid.
@@ -42,14 +48,18 @@ bool loadCampaign(Stores& stores, MessageSink& sink, const QDate& today) {
         return false;
     }
     const bool withNotes = stampHasNotes(stores.settings.CampaignStamp);
-    if (!readStoreFile(stores, path, kMaxCampaignFileBytes, sink,
-                       [&](const QByteArray& data) { stores.campaign = decodeCampaign(data, withNotes); })) {
+    // Decoded while it is read: a full campaign's bytes and the campaign made of them
+    // are never both in memory.
+    std::optional<Campaign> read;
+    if (!readStoreFileThrough(stores, path, kMaxCampaignFileBytes, sink,
+                              [&](BinaryReader& in) { read.emplace(decodeCampaign(in, withNotes)); })) {
         // The campaign stays as the caller left it (cleared), on today's week.
         const MesocycleWeek mw = mesocycleWeekForDate(today);
         stores.campaign.CurrentMesocycle = static_cast<byte_t>(mw.mesocycle);
         stores.campaign.CurrentWeek = static_cast<byte_t>(mw.week);
         return false;
     }
+    stores.campaign = std::move(*read);
     return true;
 }
 

@@ -152,6 +152,61 @@ ReadResult readFile(const QString& path, qint64 limit) {
     return r;
 }
 
+ReadResult readFileThrough(const QString& path, qint64 limit, const std::function<void(BinaryReader&)>& decode) {
+    ReadResult r;
+    r.limit = limit;
+    if (!fileExists(path)) return r;
+    try {
+        QString error;
+        const std::unique_ptr<QIODevice> device = fileAccess().openForReading(path, error);
+        if (!device) {
+            r.status = ReadStatus::CannotOpen;
+            r.systemText = error;
+            return r;
+        }
+        r.size = device->isSequential() ? -1 : device->size();
+        if (r.size > limit) {
+            r.status = ReadStatus::TooLarge;
+            return r;
+        }
+        qint64 got = 0;
+        bool stopped = false;
+        auto source = [&](char* to, qsizetype n) -> qsizetype {
+            if (stopped) return 0;
+            // One byte more than the limit shows a file that grew past it while being read.
+            const qint64 k = device->read(to, std::min<qint64>(n, limit + 1 - got));
+            if (k < 0) {
+                r.status = ReadStatus::ReadError;
+                r.systemText = device->errorString();
+                stopped = true;
+                return 0;
+            }
+            got += k;
+            if (got > limit) {
+                r.status = ReadStatus::TooLarge;
+                r.size = std::max(r.size, got);
+                stopped = true;
+                return 0;
+            }
+            return static_cast<qsizetype>(k);
+        };
+        {
+            BinaryReader reader(source, std::max<qint64>(r.size, 0));
+            decode(reader);
+        }
+        char rest[16 << 10];
+        while (source(rest, sizeof rest) > 0) {
+        }
+        if (!stopped) {
+            r.status = ReadStatus::Ok;
+            r.size = got;
+        }
+    } catch (const std::bad_alloc&) {
+        r.status = ReadStatus::OutOfMemory;
+    }
+    return r;
+}
+
 QString readFailureReason(const ReadResult& r) {
     switch (r.status) {
         case ReadStatus::Ok:

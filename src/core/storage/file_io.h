@@ -2,6 +2,7 @@
 // Reading and writing whole files, and building file paths from the names a user types.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,8 @@ class QFileDevice;
 class QIODevice;
 
 namespace trondavel {
+
+class BinaryReader;
 
 // True when the path names an existing regular file.
 bool fileExists(const QString& path);
@@ -36,6 +39,11 @@ struct ReadResult {
 // The whole content of a file of at most `limit` bytes. A file that is larger is
 // not read at all; a read that fails part way gives no data, never what was read.
 ReadResult readFile(const QString& path, qint64 limit);
+// The same read, a piece at a time, straight into `decode`'s reader: the content is
+// never all in memory besides what is made of it. The status is readFile's (what
+// the decoder leaves unread is still read, for its errors); `data` stays empty.
+// Unless the result is Ok, whatever `decode` made must be dropped.
+ReadResult readFileThrough(const QString& path, qint64 limit, const std::function<void(BinaryReader&)>& decode);
 // The reason of a failed read, in Spanish, for a message box or the command line.
 QString readFailureReason(const ReadResult& result);
 

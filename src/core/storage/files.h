@@ -43,6 +43,10 @@ bool isUnreadable(const Stores& stores, const QString& path);
 // unreadable; a good read forgets that again.
 bool readStoreFile(Stores& stores, const QString& path, qint64 limit, MessageSink& sink,
                    const std::function<void(const QByteArray&)>& decode);
+// The same, decoding while the file is read (readFileThrough): `decode` fills
+// something of the caller's, which the caller keeps only when this says true.
+bool readStoreFileThrough(Stores& stores, const QString& path, qint64 limit, MessageSink& sink,
+                          const std::function<void(BinaryReader&)>& decode);
 
 // ------------------------------------------------------------ settings
 QByteArray encodeSettings(const Settings& settings);
@@ -78,6 +82,7 @@ bool saveAthlete(Stores& stores, MessageSink& sink);
 QByteArray encodeCampaign(const Campaign& campaign);
 // withNotes: the campaign stamp is 2.05 or later.
 Campaign decodeCampaign(const QByteArray& data, bool withNotes);
+Campaign decodeCampaign(BinaryReader& in, bool withNotes);
 // Full path of the open campaign's file; empty when the names cannot form a safe path.
 QString campaignFilePath(const Stores& stores);
 // Reads the open campaign into a cleared campaign. A missing file warns and sets the

@@ -87,6 +87,14 @@ bool readStoreFile(Stores& stores, const QString& path, qint64 limit, MessageSin
     return r.ok();
 }
 
+bool readStoreFileThrough(Stores& stores, const QString& path, qint64 limit, MessageSink& sink,
+                          const std::function<void(BinaryReader&)>& decode) {
+    ReadResult r = readFileThrough(path, limit, decode);
+    noteRead(stores, path, r);
+    if (!r.ok()) sink.message(MessageIcon::Error, kWarningTitle, readFailureText(path, r));
+    return r.ok();
+}
+
 QByteArray encodeSettings(const Settings& s) { return layout::encode(s); }
 
 Settings decodeSettings(const QByteArray& data) {
