@@ -12,6 +12,7 @@
 
 #include "json_export.h"
 #include "plan_commands.h"
+#include "storage/binary.h"
 #include "storage/file_io.h"
 #include "storage/files.h"
 #include "storage/unit_codec.h"
@@ -163,7 +164,18 @@ void fail(const char* what, const QString& path, const QString& reason = QString
 
 int run(const Options& options) {
     const QString& input = options.files.front();
-    const ReadResult read = readFile(input, sizeLimit(options.kind));
+    // A campaign, the one kind that grows large, is decoded while it is read; the
+    // others are read whole first.
+    std::optional<Content> decoded;
+    ReadResult read;
+    if (options.kind == Kind::Campaign) {
+        read = readFileThrough(input, sizeLimit(options.kind), [&](BinaryReader& in) {
+            decoded.emplace(decodeCampaign(in, codec::stampHasNotes(options.campaignStamp)));
+        });
+    } else {
+        read = readFile(input, sizeLimit(options.kind));
+        if (read.ok()) decoded.emplace(decode(options.kind, read.data, options));
+    }
     if (read.status == ReadStatus::Missing) {
         fail("no se puede abrir el fichero", input);
         return kExitFile;
@@ -172,7 +184,7 @@ int run(const Options& options) {
         fail("no se puede leer el fichero", input, readFailureReason(read));
         return kExitFile;
     }
-    const Content content = decode(options.kind, read.data, options);
+    const Content& content = *decoded;
 
     if (options.command == QLatin1String("dump")) {
         cli::JsonStream out(stdout);
