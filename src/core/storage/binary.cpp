@@ -39,6 +39,7 @@ inline std::uint64_t fourNeedFixing(std::uint64_t w) {
     const std::uint64_t c1 = (w & (0x00E0 * kLanes)) ^ (0x0080 * kLanes);
     return high | ((c1 - kLanes) & ~c1 & (0x8000 * kLanes));
 }
+
 // True when one of the n codes is not stored as itself (see fourNeedFixing).
 inline bool codesNeedFixing(const char16_t* p, qsizetype n) {
     qsizetype i = 0;

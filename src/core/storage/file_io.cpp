@@ -127,7 +127,12 @@ void setFileAccess(FileAccess* access) { accessInUse() = access; }
 
 // ------------------------------------------------------------ reading
 
-ReadResult readFile(const QString& path, qint64 limit) {
+namespace {
+
+// Opens the file and, unless it says it is larger than the limit, has `read` read
+// it; the status of a missing, closed or too large file, or of memory running out,
+// is set here.
+ReadResult readOpened(const QString& path, qint64 limit, const std::function<void(QIODevice&, ReadResult&)>& read) {
     ReadResult r;
     r.limit = limit;
     if (!fileExists(path)) return r;
@@ -144,67 +149,61 @@ ReadResult readFile(const QString& path, qint64 limit) {
             r.status = ReadStatus::TooLarge;
             return r;
         }
-        readAllInto(*device, r);
+        read(*device, r);
     } catch (const std::bad_alloc&) {
         r.status = ReadStatus::OutOfMemory;
     }
+    return r;
+}
+
+// Reads the device a piece at a time into `decode`'s reader, then the rest that it
+// leaves, so that a read error or a file grown past the limit is seen all the same.
+void readThrough(QIODevice& device, ReadResult& r, const std::function<void(BinaryReader&)>& decode) {
+    const qint64 limit = r.limit;
+    qint64 got = 0;
+    bool stopped = false;
+    auto source = [&](char* to, qsizetype n) -> qsizetype {
+        if (stopped) return 0;
+        // One byte more than the limit shows a file that grew past it while being read.
+        const qint64 k = device.read(to, std::min<qint64>(n, limit + 1 - got));
+        if (k < 0) {
+            r.status = ReadStatus::ReadError;
+            r.systemText = device.errorString();
+            stopped = true;
+            return 0;
+        }
+        got += k;
+        if (got > limit) {
+            r.status = ReadStatus::TooLarge;
+            r.size = std::max(r.size, got);
+            stopped = true;
+            return 0;
+        }
+        return static_cast<qsizetype>(k);
+    };
+    {
+        BinaryReader reader(source, std::max<qint64>(r.size, 0));
+        decode(reader);
+    }
+    char rest[16 << 10];
+    while (source(rest, sizeof rest) > 0) {
+    }
+    if (!stopped) {
+        r.status = ReadStatus::Ok;
+        r.size = got;
+    }
+}
+
+}  // namespace
+
+ReadResult readFile(const QString& path, qint64 limit) {
+    ReadResult r = readOpened(path, limit, readAllInto);
     if (!r.ok()) r.data = QByteArray();
     return r;
 }
 
 ReadResult readFileThrough(const QString& path, qint64 limit, const std::function<void(BinaryReader&)>& decode) {
-    ReadResult r;
-    r.limit = limit;
-    if (!fileExists(path)) return r;
-    try {
-        QString error;
-        const std::unique_ptr<QIODevice> device = fileAccess().openForReading(path, error);
-        if (!device) {
-            r.status = ReadStatus::CannotOpen;
-            r.systemText = error;
-            return r;
-        }
-        r.size = device->isSequential() ? -1 : device->size();
-        if (r.size > limit) {
-            r.status = ReadStatus::TooLarge;
-            return r;
-        }
-        qint64 got = 0;
-        bool stopped = false;
-        auto source = [&](char* to, qsizetype n) -> qsizetype {
-            if (stopped) return 0;
-            // One byte more than the limit shows a file that grew past it while being read.
-            const qint64 k = device->read(to, std::min<qint64>(n, limit + 1 - got));
-            if (k < 0) {
-                r.status = ReadStatus::ReadError;
-                r.systemText = device->errorString();
-                stopped = true;
-                return 0;
-            }
-            got += k;
-            if (got > limit) {
-                r.status = ReadStatus::TooLarge;
-                r.size = std::max(r.size, got);
-                stopped = true;
-                return 0;
-            }
-            return static_cast<qsizetype>(k);
-        };
-        {
-            BinaryReader reader(source, std::max<qint64>(r.size, 0));
-            decode(reader);
-        }
-        char rest[16 << 10];
-        while (source(rest, sizeof rest) > 0) {
-        }
-        if (!stopped) {
-            r.status = ReadStatus::Ok;
-            r.size = got;
-        }
-    } catch (const std::bad_alloc&) {
-        r.status = ReadStatus::OutOfMemory;
-    }
-    return r;
+    return readOpened(path, limit, [&](QIODevice& device, ReadResult& r) { readThrough(device, r, decode); });
 }
 
 QString readFailureReason(const ReadResult& r) {
