@@ -13,8 +13,6 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QBarSet>
-#include <QValueAxis>
 
 #include "athlete/athlete_windows.h"
 #include "athlete/record_card_window.h"
@@ -241,10 +239,15 @@ TEST_F(MainWindowTest, ChartsTakeTheBoundsOfTheLargestMesocycle) {
         app().stores.campaign.MesocycleKm.realized[13] = km;
         app().stores.campaign.MesocycleTrimps.programmed[1] = trimps;
         window->redrawCharts();
-        EXPECT_EQ(work->valueAxis()->max(), kmBound) << km;
-        EXPECT_EQ(load->valueAxis()->max(), trimpsBound) << trimps;
-        EXPECT_EQ(work->valueAxis()->tickCount(), 6);
-        EXPECT_DOUBLE_EQ(work->realizedSet()->at(12), km);
+        EXPECT_EQ(work->data().bound, kmBound) << km;
+        EXPECT_EQ(load->data().bound, trimpsBound) << trimps;
+        ASSERT_EQ(work->chartLayout().ticks.size(), 6u);
+        EXPECT_EQ(work->chartLayout().ticks.back().label, QString::number(kmBound));
+        EXPECT_DOUBLE_EQ(work->data().realized[12], km);
+        // The last mesocycle's Realized bar stands on the axis, as tall as its share of the bound.
+        const QRectF bar = work->chartLayout().realized[12];
+        EXPECT_DOUBLE_EQ(bar.bottom(), work->chartLayout().plot.bottom());
+        EXPECT_NEAR(bar.height(), work->chartLayout().plot.height() * km / kmBound, 1e-9) << km;
     }
     EXPECT_EQ(work->findChildren<QLabel*>().size(), 13);
     EXPECT_EQ(work->findChild<QLabel*>(QStringLiteral("LabelMesociclo13"))->palette().color(QPalette::Window),

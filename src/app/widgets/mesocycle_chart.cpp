@@ -1,72 +1,32 @@
 #include "widgets/mesocycle_chart.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
+#include <QFontMetricsF>
 #include <QLabel>
-#include <QValueAxis>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace trondavel {
 
 namespace {
 constexpr int kNumberHeight = 16;
-}
+// The colours of a light chart: a white, slightly see-through background, dark
+// grey texts, light grey grid and axis lines.
+const QColor kBackground(255, 255, 255, 215);
+const QColor kText(0x40, 0x40, 0x44);
+const QColor kGrid(0xe2, 0xe2, 0xe2);
+const QColor kAxis(0xd6, 0xd6, 0xd6);
+const QColor kProgrammed(Qt::blue);
+const QColor kRealized(0, 160, 0);
+}  // namespace
 
-MesocycleChart::MesocycleChart(const QString& heading, QWidget* parent) : QWidget(parent) {
+MesocycleChart::MesocycleChart(const QString& heading, QWidget* parent) : QWidget(parent), heading_(heading) {
     setAccessibleName(heading);
-    chart_ = new QChart;
-    chart_->setTitle(heading);
-    QFont titleFont = chart_->titleFont();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(9);
-    chart_->setTitleFont(titleFont);
-    chart_->legend()->hide();
-    chart_->setMargins(QMargins(2, 0, 2, 0));
-    chart_->setBackgroundRoundness(0);
-    chart_->setBackgroundBrush(QColor(255, 255, 255, 215));
-    chart_->setAnimationOptions(QChart::NoAnimation);
-
-    programmed_ = new QBarSet(QStringLiteral("Programado"));
-    programmed_->setColor(Qt::blue);
-    programmed_->setBorderColor(Qt::blue);
-    realized_ = new QBarSet(QStringLiteral("Realizado"));
-    realized_->setColor(QColor(0, 160, 0));
-    realized_->setBorderColor(QColor(0, 160, 0));
-    for (int i = 0; i < kMesocycles; ++i) {
-        programmed_->append(0);
-        realized_->append(0);
-    }
-    auto* series = new QBarSeries;
-    series->append(programmed_);
-    series->append(realized_);
-    chart_->addSeries(series);
-
-    // Every category is a mesocycle "M"; the numbers stand under the chart.
-    auto* categories = new QBarCategoryAxis;
-    QStringList names;
-    for (int m = 1; m <= kMesocycles; ++m) names << QStringLiteral("M%1").arg(m);
-    categories->append(names);
-    categories->setLabelsVisible(false);
-    chart_->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-
-    valueAxis_ = new QValueAxis;
-    valueAxis_->setRange(0, 50);
-    valueAxis_->setTickCount(kChartMajorDivisions + 1);
-    valueAxis_->setLabelFormat(QStringLiteral("%.0f"));
-    QFont axisFont = valueAxis_->labelsFont();
-    axisFont.setPointSizeF(7);
-    valueAxis_->setLabelsFont(axisFont);
-    chart_->addAxis(valueAxis_, Qt::AlignLeft);
-    series->attachAxis(valueAxis_);
-
-    view_ = new QChartView(chart_, this);
-    view_->setRenderHint(QPainter::Antialiasing);
-    view_->setFrameShape(QFrame::NoFrame);
-    view_->setStyleSheet(QStringLiteral("background: transparent"));
-    view_->setFocusPolicy(Qt::NoFocus);
+    headingFont_ = font();
+    headingFont_.setBold(true);
+    headingFont_.setPointSizeF(9);
+    labelFont_ = font();
+    labelFont_.setPointSizeF(7);
 
     for (int m = 1; m <= kMesocycles; ++m) {
         auto* label = new QLabel(QString::number(m), this);
@@ -77,39 +37,74 @@ MesocycleChart::MesocycleChart(const QString& heading, QWidget* parent) : QWidge
         p.setColor(QPalette::Window, QColor(180, 180, 255));
         p.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(p);
-        QFont f = label->font();
-        f.setPointSizeF(7);
-        label->setFont(f);
+        label->setFont(labelFont_);
         numbers_[static_cast<std::size_t>(m - 1)] = label;
     }
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { placeNumbers(); });
+    data_.bound = 50;
+    relayout();
 }
 
 void MesocycleChart::setData(const MesocycleChartData& data) {
-    for (int i = 0; i < kMesocycles; ++i) {
-        programmed_->replace(i, data.programmed[static_cast<std::size_t>(i)]);
-        realized_->replace(i, data.realized[static_cast<std::size_t>(i)]);
-    }
-    valueAxis_->setRange(0, data.bound);
-    valueAxis_->setTickCount(kChartMajorDivisions + 1);
+    data_ = data;
+    relayout();
+    update();
 }
 
 void MesocycleChart::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    view_->setGeometry(0, 0, width(), height() - kNumberHeight);
-    placeNumbers();
+    relayout();
 }
 
-void MesocycleChart::placeNumbers() {
-    const QRectF plot = chart_->plotArea();
-    const double left = plot.width() > 0 ? plot.left() : 30;
-    const double width = plot.width() > 0 ? plot.width() : this->width() - 34;
-    const double step = width / kMesocycles;
+void MesocycleChart::relayout() {
+    const QFontMetricsF heading(headingFont_);
+    const QFontMetricsF labels(labelFont_);
+    ChartTextSizes text;
+    text.headingHeight = heading.height();
+    text.labelHeight = labels.height();
+    for (const QString& label : mesocycleTickLabels(data_.bound))
+        text.widestLabel = std::max(text.widestLabel, labels.horizontalAdvance(label));
+    layout_ = layoutMesocycleChart(data_, width(), height() - kNumberHeight, text);
+
+    // The mesocycle numbers stand under their columns.
+    const double step = layout_.plot.width() / kMesocycles;
     const int top = height() - kNumberHeight + 1;
     for (int i = 0; i < kMesocycles; ++i) {
-        const int x = view_->x() + static_cast<int>(left + i * step + 1);
+        const int x = static_cast<int>(layout_.columnEdges[static_cast<std::size_t>(i)] + 1);
         numbers_[static_cast<std::size_t>(i)]->setGeometry(x, top, std::max(8, static_cast<int>(step) - 2), kNumberHeight - 2);
     }
+}
+
+void MesocycleChart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(layout_.background, kBackground);
+    const QRectF& plot = layout_.plot;
+
+    // Grid and axes on whole pixels, so that one-pixel lines stay sharp.
+    const auto px = [](double v) { return std::floor(v) + 0.5; };
+    p.setPen(QPen(kGrid, 1));
+    for (const ChartTick& tick : layout_.ticks) p.drawLine(QPointF(plot.left(), px(tick.y)), QPointF(plot.right(), px(tick.y)));
+    for (double x : layout_.columnEdges) p.drawLine(QPointF(px(x), plot.top()), QPointF(px(x), plot.bottom()));
+    p.setPen(QPen(kAxis, 1));
+    p.drawLine(QPointF(px(plot.left()), plot.top()), QPointF(px(plot.left()), plot.bottom()));
+    p.drawLine(QPointF(plot.left(), px(plot.bottom())), QPointF(plot.right(), px(plot.bottom())));
+    for (const ChartTick& tick : layout_.ticks)
+        p.drawLine(QPointF(plot.left() - kChartTickLength, px(tick.y)), QPointF(plot.left(), px(tick.y)));
+    for (double x : layout_.columnEdges)
+        p.drawLine(QPointF(px(x), plot.bottom()), QPointF(px(x), plot.bottom() + kChartTickLength));
+
+    for (std::size_t i = 0; i < layout_.programmed.size(); ++i) {
+        p.fillRect(layout_.programmed[i], kProgrammed);
+        p.fillRect(layout_.realized[i], kRealized);
+    }
+
+    p.setPen(kText);
+    p.setFont(labelFont_);
+    const double labelRight = plot.left() - kChartTickLength - kChartLabelGap;
+    const double labelHeight = QFontMetricsF(labelFont_).height();
+    for (const ChartTick& tick : layout_.ticks)
+        p.drawText(QRectF(0, tick.y - labelHeight / 2, labelRight, labelHeight), Qt::AlignRight | Qt::AlignVCenter, tick.label);
+    p.setFont(headingFont_);
+    p.drawText(layout_.heading, Qt::AlignCenter, heading_);
 }
 
 }  // namespace trondavel
