@@ -430,11 +430,15 @@ TEST_F(WeekEditorWindow, RegistersWithTheMainWindowEntries) {
     registerAllWindows(app().windows);
     EXPECT_TRUE(app().windows.has(entry::Entrenamientos));
     EXPECT_TRUE(app().windows.has(entry::Macrociclos));
+    // Nothing is built for a campaign that is only loaded: the editor comes with its
+    // first opening, on the campaign in memory.
+    app().stores.campaign.CurrentMesocycle = 5;
     app().windows.campaignLoaded();
-    ASSERT_NE(weekEditor(), nullptr);
-    EXPECT_FALSE(weekEditor()->isVisible());
+    EXPECT_EQ(weekEditor(), nullptr);
     EXPECT_TRUE(app().windows.open(entry::Entrenamientos));
+    ASSERT_NE(weekEditor(), nullptr);
     EXPECT_TRUE(weekEditor()->isVisible());
+    EXPECT_EQ(weekEditor()->findChild<QTabBar*>(QStringLiteral("TabStrip1"))->currentIndex(), 4);
     app().windows.beforeExit();
     EXPECT_EQ(weekEditor(), nullptr);
 }

@@ -29,9 +29,11 @@ void registerPlanWindows(WindowRegistry& registry) {
         MacrocyclesDialog dialog(app(), app().mainWindow);
         dialog.exec();
     });
-    // The editor is ready, hidden, as soon as a campaign is in memory, so that the
-    // unit editors can refresh it.
-    registry.onCampaignLoaded([] { ensureWeekEditor()->storesReloaded(); });
+    // The editor is built, with the campaign in memory, when it is first opened; one
+    // already built shows each campaign that is loaded.
+    registry.onCampaignLoaded([] {
+        if (WeekEditor* editor = weekEditor()) editor->storesReloaded();
+    });
     registry.onCampaignClosing([] {
         if (WeekEditor* editor = weekEditor()) editor->campaignClosing();
     });
