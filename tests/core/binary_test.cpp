@@ -132,6 +132,42 @@ TEST(CodedString, ACodeToConvertIsFoundWhereverItStandsAmongPlainLatin1) {
             }
 }
 
+TEST(CodedString, ShortTextsThatComeAgainReadBackEqualAndShareOneCopy) {
+    // Repeated short texts among many different ones (more than the reader keeps at
+    // hand), texts that need converting, and texts either side of the length shared.
+    const QString time = QStringLiteral("01:25");
+    const QString slot = QStringLiteral("Intervalos 2 x 10 x 400 m. en 01:25 rec 01:00");
+    const QString at64(64, QLatin1Char('s'));
+    const QString at65(65, QLatin1Char('s'));
+    Bytes bytes;
+    std::vector<QString> expected;
+    for (int i = 0; i < 3000; ++i) {
+        const QString unique = QStringLiteral("t%1").arg(i);
+        for (const QString& t : {time, unique, slot, at64, at65}) {
+            bytes.cs(t);
+            expected.push_back(t);
+        }
+        bytes.codes({0x80, 0x41});
+        expected.push_back(QStringLiteral("\u20ACA"));
+        bytes.codes({0x20, 0x41});
+        expected.push_back(QStringLiteral(" A"));
+    }
+    BinaryReader r(bytes.data);
+    std::vector<QString> read;
+    for (std::size_t i = 0; i < expected.size(); ++i) read.push_back(r.getCodedString());
+    EXPECT_FALSE(r.failed());
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(read, expected);
+    // The first and the last "01:25" are one copy; changing one leaves the other.
+    QString& first = read.front();
+    QString& last = read[read.size() - 7];
+    ASSERT_EQ(last, time);
+    EXPECT_EQ(first.constData(), last.constData());
+    first[0] = QLatin1Char('9');
+    EXPECT_EQ(last, time);
+    EXPECT_EQ(first, QStringLiteral("91:25"));
+}
+
 TEST(CodedString, EveryCodeOfTheCodePageRoundTrips) {
     Bytes b;
     b.i16(256);

@@ -40,8 +40,9 @@ inline std::uint64_t fourNeedFixing(std::uint64_t w) {
     return high | ((c1 - kLanes) & ~c1 & (0x8000 * kLanes));
 }
 
-// True when one of the n codes is not stored as itself (see fourNeedFixing).
-inline bool codesNeedFixing(const char16_t* p, qsizetype n) {
+// True when one of the n codes (little-endian, two bytes each, from `p`) is not
+// stored as itself (see fourNeedFixing).
+inline bool codesNeedFixing(const unsigned char* p, qsizetype n) {
     qsizetype i = 0;
 #ifdef __SSE2__
     const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF00));
@@ -49,7 +50,7 @@ inline bool codesNeedFixing(const char16_t* p, qsizetype n) {
     const __m128i c1 = _mm_set1_epi16(0x0080);
     __m128i any = _mm_setzero_si128();
     for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * i));
         any = _mm_or_si128(any, _mm_and_si128(v, high));
         any = _mm_or_si128(any, _mm_cmpeq_epi16(_mm_and_si128(v, top3), c1));
     }
@@ -58,11 +59,11 @@ inline bool codesNeedFixing(const char16_t* p, qsizetype n) {
     std::uint64_t fix = 0;
     for (; i + 4 <= n; i += 4) {
         std::uint64_t w;
-        std::memcpy(&w, p + i, sizeof w);
+        std::memcpy(&w, p + 2 * i, sizeof w);
         fix |= fourNeedFixing(w);
     }
     for (; i < n; ++i)
-        if (!plainLatin1(p[i])) return true;
+        if (!plainLatin1(static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8)))) return true;
     return fix != 0;
 }
 }  // namespace
@@ -137,6 +138,8 @@ void BinaryWriter::putCodedString(const QString& text) {
 // ------------------------------------------------------------ reader
 
 namespace {
+constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+
 // A reader that reads a piece at a time keeps this much of the file at hand (more
 // when one text needs it), small enough to stay in the processor's cache.
 constexpr qsizetype kReaderPiece = qsizetype(64) << 10;
@@ -193,16 +196,59 @@ QString BinaryReader::getCodedString() {
     const qsizetype n = std::min<qsizetype>(count, (end_ - at_) / 2);
     const auto* in = reinterpret_cast<const unsigned char*>(at_);
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    // The codes are the text's UTF-16 but for 0x80..0x9F and codes above 0xFF: the
-    // text is copied whole and, only when it holds one of those, put right.
+    // The codes are the text's UTF-16 but for 0x80..0x9F and codes above 0xFF: a
+    // text is copied whole and, only when it holds one of those, put right. A short
+    // text read before comes out as the same copy.
+    SharedText* shared = nullptr;
+    std::uint64_t hash = 0;
+    bool fix = false;
+    if (n <= kShareableLength) {
+        // One look over a short text gives its fingerprint and whether a code needs
+        // converting.
+        hash = static_cast<std::uint64_t>(n) * kMix;
+        std::uint64_t odd = 0;
+        qsizetype i = 0;
+        for (; i + 4 <= n; i += 4) {
+            std::uint64_t w;
+            std::memcpy(&w, in + 2 * i, sizeof w);
+            odd |= fourNeedFixing(w);
+            hash = (hash ^ w) * kMix;
+        }
+        for (; i < n; ++i) {
+            const char16_t code = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+            if (!plainLatin1(code)) odd = 1;
+            hash = (hash ^ code) * kMix;
+        }
+        fix = odd != 0;
+        if (!shared_) shared_ = std::make_unique<std::array<SharedText, kSharedTexts>>();
+        shared = &(*shared_)[hash >> (64 - kSharedTextBits)];
+        if (shared->hash == hash && shared->text.size() == n &&
+            std::memcmp(shared->text.constData(), in, 2 * static_cast<std::size_t>(n)) == 0) {
+            if (shared->hits < 255) ++shared->hits;
+            at_ += 2 * n;
+            if (n < count) fail();
+            return shared->text;
+        }
+        // A text that keeps coming back holds its slot against the odd other one.
+        if (shared->hits > 0) {
+            --shared->hits;
+            shared = nullptr;
+        }
+    } else {
+        fix = codesNeedFixing(in, n);
+    }
     QString text(n, Qt::Uninitialized);
     auto* out = reinterpret_cast<char16_t*>(text.data());
     std::memcpy(out, in, 2 * static_cast<std::size_t>(n));
-    if (codesNeedFixing(out, n)) {
+    if (fix) {
         for (qsizetype k = 0; k < n; ++k) {
             const char16_t code = out[k];
             if (!plainLatin1(code)) out[k] = code <= 0xFF ? kHigh[code - 0x80] : u'?';
         }
+    } else if (shared) {
+        shared->hash = hash;
+        shared->text = text;
+        shared->hits = 0;
     }
 #else
     QString text(n, Qt::Uninitialized);

@@ -13,9 +13,11 @@
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace trondavel {
 
@@ -126,6 +128,17 @@ private:
     const char* end_;
     const char* at_;
     bool failed_ = false;
+    // Short texts that come again (a unit's times, the same slot text week after
+    // week) share one copy, as equal QStrings may: one text per fingerprint slot.
+    static constexpr qsizetype kShareableLength = 64;
+    static constexpr int kSharedTextBits = 10;
+    static constexpr std::size_t kSharedTexts = std::size_t(1) << kSharedTextBits;
+    struct SharedText {
+        std::uint64_t hash = 0;
+        QString text;
+        int hits = 0;  // times found since it came, less the other texts that wanted its slot
+    };
+    std::unique_ptr<std::array<SharedText, kSharedTexts>> shared_;
     ByteSource source_;       // none for a whole buffer, and once the source is done
     qsizetype expected_ = 0;  // bytes the source was said to hold
     qsizetype taken_ = 0;     // bytes taken from the source so far
