@@ -115,10 +115,14 @@ TEST(CodedString, ACharacterToConvertIsFoundWhereverItStandsInPlainText) {
 
 TEST(CodedString, ACodeToConvertIsFoundWhereverItStandsAmongPlainLatin1) {
     // Read only: codes 0x80..0x9F and codes above 0xFF, in texts of accented
-    // letters and spaces (stored as themselves), at every place of 1 to 19 characters.
+    // letters and spaces (stored as themselves), at every place of texts of 1 to 19
+    // characters and of 60 to 75 (either side of the longest text that is shared).
+    std::vector<int> lengths;
+    for (int length = 1; length <= 19; ++length) lengths.push_back(length);
+    for (int length = 60; length <= 75; ++length) lengths.push_back(length);
     for (const auto& [code, back] : {std::pair<int, char16_t>{0x80, u'\u20AC'}, {0x9F, u'\u0178'},
                                      {0x8D, u'\u008D'}, {0x0100, u'?'}, {0x0181, u'?'}, {0xFF80, u'?'}})
-        for (int length = 1; length <= 19; ++length)
+        for (int length : lengths)
             for (int at = 0; at < length; ++at) {
                 Bytes bytes;
                 bytes.i16(length);

@@ -41,30 +41,41 @@ inline std::uint64_t fourNeedFixing(std::uint64_t w) {
 }
 
 // True when one of the n codes (little-endian, two bytes each, from `p`) is not
-// stored as itself (see fourNeedFixing).
+// stored as itself (see fourNeedFixing). The codes left over after whole blocks are
+// looked at in one more block that ends with the text, overlapping the one before.
 inline bool codesNeedFixing(const unsigned char* p, qsizetype n) {
-    qsizetype i = 0;
-#ifdef __SSE2__
-    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF00));
-    const __m128i top3 = _mm_set1_epi16(0x00E0);
-    const __m128i c1 = _mm_set1_epi16(0x0080);
-    __m128i any = _mm_setzero_si128();
-    for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * i));
-        any = _mm_or_si128(any, _mm_and_si128(v, high));
-        any = _mm_or_si128(any, _mm_cmpeq_epi16(_mm_and_si128(v, top3), c1));
-    }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) != 0xFFFF) return true;
-#endif
-    std::uint64_t fix = 0;
-    for (; i + 4 <= n; i += 4) {
+    const auto four = [p](qsizetype i) {
         std::uint64_t w;
         std::memcpy(&w, p + 2 * i, sizeof w);
-        fix |= fourNeedFixing(w);
+        return fourNeedFixing(w);
+    };
+#ifdef __SSE2__
+    if (n >= 8) {
+        const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF00));
+        const __m128i top3 = _mm_set1_epi16(0x00E0);
+        const __m128i c1 = _mm_set1_epi16(0x0080);
+        __m128i any = _mm_setzero_si128();
+        const auto look = [&](qsizetype i) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * i));
+            any = _mm_or_si128(any, _mm_and_si128(v, high));
+            any = _mm_or_si128(any, _mm_cmpeq_epi16(_mm_and_si128(v, top3), c1));
+        };
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8) look(i);
+        if (i < n) look(n - 8);
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) != 0xFFFF;
     }
-    for (; i < n; ++i)
+#endif
+    if (n >= 4) {
+        std::uint64_t fix = 0;
+        qsizetype i = 0;
+        for (; i + 4 <= n; i += 4) fix |= four(i);
+        if (i < n) fix |= four(n - 4);
+        return fix != 0;
+    }
+    for (qsizetype i = 0; i < n; ++i)
         if (!plainLatin1(static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8)))) return true;
-    return fix != 0;
+    return false;
 }
 }  // namespace
 
@@ -207,17 +218,23 @@ QString BinaryReader::getCodedString() {
         // converting.
         hash = static_cast<std::uint64_t>(n) * kMix;
         std::uint64_t odd = 0;
-        qsizetype i = 0;
-        for (; i + 4 <= n; i += 4) {
+        const auto take = [&](qsizetype i) {
             std::uint64_t w;
             std::memcpy(&w, in + 2 * i, sizeof w);
             odd |= fourNeedFixing(w);
             hash = (hash ^ w) * kMix;
-        }
-        for (; i < n; ++i) {
-            const char16_t code = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
-            if (!plainLatin1(code)) odd = 1;
-            hash = (hash ^ code) * kMix;
+        };
+        if (n >= 4) {
+            // Whole blocks of four, then one more that ends with the text.
+            qsizetype i = 0;
+            for (; i + 4 <= n; i += 4) take(i);
+            if (i < n) take(n - 4);
+        } else {
+            for (qsizetype i = 0; i < n; ++i) {
+                const char16_t code = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+                if (!plainLatin1(code)) odd = 1;
+                hash = (hash ^ code) * kMix;
+            }
         }
         fix = odd != 0;
         if (!shared_) shared_ = std::make_unique<std::array<SharedText, kSharedTexts>>();
