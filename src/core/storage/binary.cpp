@@ -189,6 +189,12 @@ bool BinaryReader::refill(qsizetype need) {
     return have >= need;
 }
 
+bool BinaryReader::refillOrFail(qsizetype need) {
+    if (refill(need)) return true;
+    fail();
+    return false;
+}
+
 QByteArray BinaryReader::getFixedText(int n) {
     if (end_ - at_ < n && !refill(n)) {
         fail();
@@ -197,6 +203,26 @@ QByteArray BinaryReader::getFixedText(int n) {
     QByteArray b(at_, n);
     at_ += n;
     return b;
+}
+
+BinaryReader::SharedText* BinaryReader::sharedSlot(const unsigned char* in, qsizetype n) {
+    // The text's fingerprint, four codes at a time (the last four overlapping the
+    // block before when the length is not a multiple of four), picks the slot.
+    std::uint64_t hash = static_cast<std::uint64_t>(n) * kMix;
+    const auto take = [&](qsizetype i) {
+        std::uint64_t w;
+        std::memcpy(&w, in + 2 * i, sizeof w);
+        hash = (hash ^ w) * kMix;
+    };
+    if (n >= 4) {
+        qsizetype i = 0;
+        for (; i + 4 <= n; i += 4) take(i);
+        if (i < n) take(n - 4);
+    } else {
+        for (qsizetype i = 0; i < n; ++i) hash = (hash ^ (in[2 * i] | (in[2 * i + 1] << 8))) * kMix;
+    }
+    if (!shared_) shared_ = std::make_unique<std::array<SharedText, kSharedTexts>>();
+    return &(*shared_)[hash >> (64 - kSharedTextBits)];
 }
 
 QString BinaryReader::getCodedString() {
@@ -209,50 +235,15 @@ QString BinaryReader::getCodedString() {
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     // The codes are the text's UTF-16 but for 0x80..0x9F and codes above 0xFF: a
     // text is copied whole and, only when it holds one of those, put right. A short
-    // text read before comes out as the same copy.
-    SharedText* shared = nullptr;
-    std::uint64_t hash = 0;
-    bool fix = false;
-    if (n <= kShareableLength) {
-        // One look over a short text gives its fingerprint and whether a code needs
-        // converting.
-        hash = static_cast<std::uint64_t>(n) * kMix;
-        std::uint64_t odd = 0;
-        const auto take = [&](qsizetype i) {
-            std::uint64_t w;
-            std::memcpy(&w, in + 2 * i, sizeof w);
-            odd |= fourNeedFixing(w);
-            hash = (hash ^ w) * kMix;
-        };
-        if (n >= 4) {
-            // Whole blocks of four, then one more that ends with the text.
-            qsizetype i = 0;
-            for (; i + 4 <= n; i += 4) take(i);
-            if (i < n) take(n - 4);
-        } else {
-            for (qsizetype i = 0; i < n; ++i) {
-                const char16_t code = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
-                if (!plainLatin1(code)) odd = 1;
-                hash = (hash ^ code) * kMix;
-            }
-        }
-        fix = odd != 0;
-        if (!shared_) shared_ = std::make_unique<std::array<SharedText, kSharedTexts>>();
-        shared = &(*shared_)[hash >> (64 - kSharedTextBits)];
-        if (shared->hash == hash && shared->text.size() == n &&
-            std::memcmp(shared->text.constData(), in, 2 * static_cast<std::size_t>(n)) == 0) {
-            if (shared->hits < 255) ++shared->hits;
-            at_ += 2 * n;
-            if (n < count) fail();
-            return shared->text;
-        }
-        // A text that keeps coming back holds its slot against the odd other one.
-        if (shared->hits > 0) {
-            --shared->hits;
-            shared = nullptr;
-        }
-    } else {
-        fix = codesNeedFixing(in, n);
+    // plain text read before comes out as the same copy.
+    const bool fix = codesNeedFixing(in, n);
+    SharedText* shared = !fix && n <= kShareableLength ? sharedSlot(in, n) : nullptr;
+    if (shared && shared->text.size() == n &&
+        std::memcmp(shared->text.constData(), in, 2 * static_cast<std::size_t>(n)) == 0) {
+        if (shared->hits < 255) ++shared->hits;
+        at_ += 2 * n;
+        if (n < count) fail();
+        return shared->text;
     }
     QString text(n, Qt::Uninitialized);
     auto* out = reinterpret_cast<char16_t*>(text.data());
@@ -263,9 +254,12 @@ QString BinaryReader::getCodedString() {
             if (!plainLatin1(code)) out[k] = code <= 0xFF ? kHigh[code - 0x80] : u'?';
         }
     } else if (shared) {
-        shared->hash = hash;
-        shared->text = text;
-        shared->hits = 0;
+        // A text that keeps coming back holds its slot against the odd other one.
+        if (shared->hits > 0) {
+            --shared->hits;
+        } else {
+            shared->text = text;
+        }
     }
 #else
     QString text(n, Qt::Uninitialized);

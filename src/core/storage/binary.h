@@ -103,9 +103,8 @@ private:
     template <class T>
     T getLittle() {
         T v;
-        if (end_ - at_ < static_cast<qsizetype>(sizeof(T)) && !refill(sizeof(T))) {
-            fail();
-            return T{};
+        if (end_ - at_ < static_cast<qsizetype>(sizeof(T))) [[unlikely]] {
+            if (!refillOrFail(sizeof(T))) return T{};
         }
         std::memcpy(&v, at_, sizeof(T));
 #if Q_BYTE_ORDER == Q_BIG_ENDIAN
@@ -123,6 +122,8 @@ private:
     // Makes at least `need` bytes ready from the source, when it has them; false
     // when it does not (what it had is still there to be read).
     bool refill(qsizetype need);
+    // refill, or fail() when the bytes are not there (kept out of the field reads).
+    bool refillOrFail(qsizetype need);
     QByteArray data_;
     const char* begin_;
     const char* end_;
@@ -134,10 +135,11 @@ private:
     static constexpr int kSharedTextBits = 10;
     static constexpr std::size_t kSharedTexts = std::size_t(1) << kSharedTextBits;
     struct SharedText {
-        std::uint64_t hash = 0;
         QString text;
         int hits = 0;  // times found since it came, less the other texts that wanted its slot
     };
+    // The slot of a plain text of n codes at `in`, by the text's fingerprint.
+    SharedText* sharedSlot(const unsigned char* in, qsizetype n);
     std::unique_ptr<std::array<SharedText, kSharedTexts>> shared_;
     ByteSource source_;       // none for a whole buffer, and once the source is done
     qsizetype expected_ = 0;  // bytes the source was said to hold
