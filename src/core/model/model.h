@@ -172,6 +172,9 @@ public:
         items_.push_back(std::move(unit));
         return count();
     }
+    // Appends an empty unit (every field, its type code too, as a read fills it) and
+    // returns it.
+    Unit& appendEmpty() { return items_.emplace_back(); }
     // Removes the unit at the index; the others keep their order.
     void removeAt(int index) {
         if (index < 1 || index > count()) return;

@@ -352,28 +352,23 @@ private:
         Writer<ByteCounter>(counter, side_).field(nullptr, T{});
         return std::max<qsizetype>(counter.size(), 1);
     }
-    template <class T>
-    static void appendAsRead(std::vector<T>& list, T&& x) {
-        list.push_back(std::move(x));
-    }
-    static void appendAsRead(QStringList& list, QString&& x) { list.append(std::move(x)); }
-    template <class U>
-    static void appendAsRead(UnitList<U>& list, U&& x) {
-        const byte_t code = x.TypeCode;  // the stored code is kept as read
-        list.append(std::move(x));
-        list.at(list.count()).TypeCode = code;
-    }
     template <class L>
     void getEntries(L& list, int n) {
         using T = EntryOf<L>;
         list.clear();
         if (n <= 0) return;
         list.reserve(static_cast<int>(std::min<qsizetype>(n, in_.remaining() / smallestEntry<T>() + 1)));
-        for (int i = 0; i < n && !in_.atEnd(); ++i) {
-            T x;
-            get(x);
-            appendAsRead(list, std::move(x));
-        }
+        for (int i = 0; i < n && !in_.atEnd(); ++i) get(newEntry(list));
+    }
+    // A new, empty entry at the end of the list, for a record read in place.
+    template <class T>
+    static T& newEntry(std::vector<T>& list) {
+        return list.emplace_back();
+    }
+    static QString& newEntry(QStringList& list) { return list.emplace_back(); }
+    template <class U>
+    static U& newEntry(UnitList<U>& list) {
+        return list.appendEmpty();
     }
     template <class L>
     void getSideEntries(PlanSide side, L& list, int n) {
