@@ -9,6 +9,7 @@
 #include "fixtures.h"
 #include "storage/binary.h"
 #include "storage/files.h"
+#include "storage/layout_codec.h"
 
 using namespace trondavel;
 using fx::Bytes;
@@ -216,6 +217,43 @@ TEST(DamagedFiles, CampaignReadAPieceAtATimeIsTheCampaignReadWhole) {
             EXPECT_EQ(pieces.failed(), whole.failed()) << what << ", pieces of " << piece;
         }
     }
+}
+
+// The tables of numbers of a record (read at once when they are all there) keep,
+// when the data ends inside one, the elements before the end; the rest read as 0.
+TEST(DamagedFiles, RecordCutInsideItsTablesKeepsTheWholeElementsBeforeTheCut) {
+    const ModularIntervalUnit full = fx::modularUnit(123, 3);
+    const QByteArray bytes = layout::encode(full);
+    // Where each field stands in a modular unit, up to its note.
+    struct Span {
+        qsizetype at, size;
+    };
+    const auto kept = [](Span s, qsizetype cut) { return s.at + s.size <= cut; };
+    for (qsizetype cut = 0; cut <= 186; ++cut) {
+        BinaryReader in(bytes.left(cut));
+        ModularIntervalUnit read;
+        layout::decodeFrom(in, read);
+        ModularIntervalUnit expected;
+        for (int i = 1; i <= 8; ++i) {
+            const qsizetype k = i - 1;
+            expected.DistanceKm[i] = kept({4 * k, 4}, cut) ? full.DistanceKm[i] : 0;
+            expected.EffortTime[i] = kept({32 + 8 * k, 8}, cut) ? full.EffortTime[i] : 0;
+            expected.RecoveryTime[i] = kept({96 + 8 * k, 8}, cut) ? full.RecoveryTime[i] : 0;
+            expected.BlockLevel[i] = kept({170 + k, 1}, cut) ? full.BlockLevel[i] : 0;
+        }
+        expected.Series = kept({160, 1}, cut) ? full.Series : 0;
+        expected.TypeCode = kept({161, 1}, cut) ? full.TypeCode : 0;
+        expected.SeriesRecoveryTime = kept({162, 8}, cut) ? full.SeriesRecoveryTime : 0;
+        expected.Position = kept({178, 2}, cut) ? full.Position : 0;
+        expected.TotalKm = kept({180, 4}, cut) ? full.TotalKm : 0;
+        expected.Trimps = kept({184, 2}, cut) ? full.Trimps : 0;
+        EXPECT_TRUE(read == expected) << "cut at " << cut;
+    }
+    BinaryReader whole(bytes);
+    ModularIntervalUnit read;
+    layout::decodeFrom(whole, read);
+    EXPECT_TRUE(read == full);
+    EXPECT_FALSE(whole.failed());
 }
 
 TEST(DamagedFiles, SettingsEndingInsideTheAthleteFileName) {

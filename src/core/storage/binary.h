@@ -86,6 +86,14 @@ public:
     float getSingle() { return getLittle<float>(); }
     double getDouble() { return getLittle<double>(); }
     QByteArray getFixedText(int n);
+    // The next n bytes as they stand, into `to`; false, with nothing read, when the
+    // data holds fewer.
+    bool getBytes(void* to, qsizetype n) {
+        if (end_ - at_ < n && !refill(n)) return false;
+        std::memcpy(to, at_, static_cast<std::size_t>(n));
+        at_ += n;
+        return true;
+    }
     QString getCodedString();
     // A list count: a count that could not be read, or is negative, gives 0.
     int getCount8() { return getByte(); }

@@ -338,10 +338,17 @@ private:
             v = in_.getDouble();
         else if constexpr (std::is_same_v<T, QString>)
             v = in_.getCodedString();
-        else if constexpr (IsTable<T>::value)
+        else if constexpr (IsTable<T>::value) {
+            // A table of numbers is its elements' bytes one after another, as they
+            // stand in memory on a little-endian machine: taken at once when all are
+            // there, else element by element up to where the data ends.
+            using E = typename decltype(v.items)::value_type;
+            if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && std::is_arithmetic_v<E>)
+                if (in_.getBytes(v.items.data(), static_cast<qsizetype>(sizeof v.items))) return;
             for (auto& x : v.items) get(x);
-        else
+        } else {
             describe(*this, v);
+        }
     }
     int getCount(Count width) { return width == Count::Byte ? in_.getCount8() : in_.getCount16(); }
 
