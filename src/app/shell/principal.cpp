@@ -115,7 +115,14 @@ void Principal::buildSurface() {
     notice_->setAlignment(Qt::AlignCenter);
     notice_->setWordWrap(true);
     notice_->setTextFormat(Qt::PlainText);  // it quotes what the server says
-    notice_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold"));
+    {
+        QPalette p = notice_->palette();
+        p.setColor(QPalette::WindowText, QColor(192, 0, 0));
+        notice_->setPalette(p);
+        QFont f = notice_->font();
+        f.setBold(true);
+        notice_->setFont(f);
+    }
     // Two lines: the second one stands over the empty top margin of the work chart.
     notice_->setGeometry(twRect(0, kNoticeTop, 11910, 450));
     notice_->hide();
@@ -131,7 +138,13 @@ void Principal::buildSurface() {
     auto legendEntry = [this](const QString& text, const QColor& colour, double left, const QString& name) {
         auto* square = new QLabel(surface_);
         square->setObjectName(name + QStringLiteral("Color"));
-        square->setStyleSheet(QStringLiteral("background: %1; border: 1px solid black").arg(colour.name()));
+        square->setFrameStyle(QFrame::Box | QFrame::Plain);
+        square->setLineWidth(1);
+        square->setAutoFillBackground(true);
+        QPalette p = square->palette();
+        p.setColor(QPalette::Window, colour);
+        p.setColor(QPalette::WindowText, Qt::black);
+        square->setPalette(p);
         square->setGeometry(twRect(left, 7470, 180, 180));
         auto* label = new QLabel(text, surface_);
         label->setObjectName(name);
@@ -167,7 +180,14 @@ QToolButton* Principal::addPictureButton(const QString& caption, const QString& 
     // The buttons wait for the campaign, disabled: their pictures come with the
     // rest of the window's loading (finishLoading).
     buttonPictures_.push_back({b, picture});
-    b->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; color: black; }"));
+    // Bold black captions, also while the buttons wait disabled.
+    QFont bold = b->font();
+    bold.setBold(true);
+    b->setFont(bold);
+    QPalette black = b->palette();
+    black.setColor(QPalette::ButtonText, Qt::black);
+    black.setColor(QPalette::WindowText, Qt::black);
+    b->setPalette(black);
     b->setGeometry(twRect(leftTwips, topTwips, 1950, 1500));
     connect(b, &QToolButton::clicked, this, [this, entryName] {
         setUpdateNotice(QString());
