@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "athlete/athlete_windows.h"
@@ -21,6 +23,7 @@
 #include "shell/entry_names.h"
 #include "shell/lifecycle.h"
 #include "shell/principal.h"
+#include "shell/shell_style.h"
 #include "shell/startup.h"
 #include "shell/window_registrar.h"
 #include "storage/file_io.h"
@@ -226,6 +229,39 @@ TEST_F(MainWindowTest, ALongCampaignNameIsShortenedAndTheSelectorKeepsItsWidth) 
     window->campaignChosen(0);
     window->timerTick();
     EXPECT_EQ(app().stores.campaign.WeekNote.programmed[1], longName);
+}
+
+// The toolbar extension pictures come from the style the program wraps, read when
+// they are first drawn: the same pictures, and a too narrow toolbar still shows its "»".
+TEST(ShellStyle, ToolbarExtensionPicturesAreTheBaseStylesReadWhenFirstDrawn) {
+    // The program's style, as main() sets it (each test runs in its own process).
+    auto* style = new ShellStyle;
+    QApplication::setStyle(style);
+    const QStyle* base = style->baseStyle();
+    for (QStyle::StandardPixmap sp : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon deferred = style->standardIcon(sp);
+        const QIcon real = base->standardIcon(sp);
+        EXPECT_FALSE(deferred.isNull());
+        EXPECT_EQ(deferred.availableSizes(), real.availableSizes());
+        for (int side : {8, 16, 32}) {
+            EXPECT_EQ(deferred.actualSize(QSize(side, side)), real.actualSize(QSize(side, side))) << side;
+            EXPECT_EQ(deferred.pixmap(side).toImage(), real.pixmap(side).toImage()) << side;
+        }
+    }
+    // Every other picture is the base style's own.
+    EXPECT_EQ(style->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage(),
+              base->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage());
+
+    QToolBar bar;
+    for (int i = 0; i < 12; ++i) bar.addAction(QStringLiteral("Entrada %1").arg(i));
+    bar.resize(120, 40);
+    bar.show();
+    QCoreApplication::processEvents();
+    QToolButton* extension = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(extension, nullptr);
+    EXPECT_TRUE(extension->isVisible());
+    EXPECT_EQ(extension->icon().pixmap(16).toImage(),
+              base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage());
 }
 
 TEST_F(MainWindowTest, ChartsTakeTheBoundsOfTheLargestMesocycle) {
