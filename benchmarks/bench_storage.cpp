@@ -38,6 +38,15 @@ Stores storesOver(const QTemporaryDir& dir) {
     return s;
 }
 
+// The same stores with the full campaign already saved in the folder, for the loads.
+Stores storesWithSavedCampaign(const QTemporaryDir& dir) {
+    Stores s = storesOver(dir);
+    RecordingMessageSink sink;
+    s.CampaignModified = true;
+    saveCampaign(s, sink);
+    return s;
+}
+
 void BM_EncodeAndSaveFullCampaign(benchmark::State& state) {
     QTemporaryDir dir;
     Stores s = storesOver(dir);
@@ -54,10 +63,8 @@ BENCHMARK(BM_EncodeAndSaveFullCampaign)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndDecodeFullCampaign(benchmark::State& state) {
     QTemporaryDir dir;
-    Stores s = storesOver(dir);
+    Stores s = storesWithSavedCampaign(dir);
     RecordingMessageSink sink;
-    s.CampaignModified = true;
-    saveCampaign(s, sink);
     const Campaign expected = s.campaign;
     for (auto _ : state) {
         s.campaign = Campaign{};
@@ -157,10 +164,8 @@ void pairedRuns(benchmark::State& state, clockid_t clock, Ours ours, Raw raw, Re
 // time of the process (the file is in the page cache for both).
 void BM_LoadAgainstRawRead(benchmark::State& state) {
     QTemporaryDir dir;
-    Stores s = storesOver(dir);
+    Stores s = storesWithSavedCampaign(dir);
     RecordingMessageSink sink;
-    s.CampaignModified = true;
-    saveCampaign(s, sink);
     const Campaign expected = s.campaign;
     const QByteArray path = QFile::encodeName(campaignFilePath(s));
     pairedRuns(
